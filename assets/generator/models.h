@@ -1,0 +1,53 @@
+// Molecules in three dimensions, with true bond angles, drawn as
+// ball-and-stick models or as space-filling particles.
+#pragma once
+
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QVector3D>
+
+namespace generator {
+
+enum class ModelStyle { BallAndStick, SpaceFilling };
+
+struct ModelAtom {
+    QString symbol;
+    QVector3D at;   // angstroms; x right, y up, z towards the viewer
+};
+
+struct ModelBond {
+    int from = 0;
+    int to = 0;
+    int order = 1;
+};
+
+struct Model {
+    QList<ModelAtom> atoms;
+    QList<ModelBond> bonds;
+};
+
+// A molecule by its formula key ("CO2", "H2O", "NH3", "Cl2", ...) or a lone
+// atom by its symbol ("O", "Ar"). Unknown keys give an empty model.
+Model molecule(const QString &key, ModelStyle style);
+
+// The same molecule turned for showing: tetrahedra and pyramids tipped so
+// that every atom can be seen.
+Model showcase(const QString &key, ModelStyle style);
+
+// Turned about the vertical axis, then the horizontal, then the line of sight (degrees).
+Model turned(const Model &model, double yaw, double pitch, double roll = 0);
+
+// Projected extent in angstroms, screen orientation (y down), around the origin.
+QRectF modelBounds(const Model &model, ModelStyle style);
+
+// Draws with the model's origin at centre, scale pixels per angstrom.
+void drawModel(QPainter &painter, const Model &model, QPointF centre, double scale, ModelStyle style);
+
+// Centres the model in box with the given margin; never larger than maxScale.
+// Returns the scale used.
+double drawModelFitted(QPainter &painter, const Model &model, const QRectF &box, ModelStyle style,
+                       double margin, double maxScale);
+
+} // namespace generator

@@ -1,0 +1,27 @@
+// The main menu (page 0): chapter buttons, the page list of the chapter under the mouse,
+// "Hide Desktop", the teachers' notes, the maker's site and "Exit". It stays loaded under
+// the pages and owns the two bar pictures that every page copies.
+#pragma once
+
+#include "platform/form.h"
+
+namespace quillon {
+
+class Intro0 : public ql::Form {
+public:
+    Intro0();
+
+    void Label3_Click(int16_t index);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Check1_Click();
+    void Label2_MouseMove(int16_t index);
+    void Label6_Click();
+    void Image2_Click(int16_t index);
+    void Image5_Click();
+};
+
+} // namespace quillon

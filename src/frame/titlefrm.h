@@ -1,0 +1,25 @@
+// The title window: a small centred window looping the course's 50-frame animation until
+// the pupil presses "OK" (or clicks the animation) for the menu, or "Exit".
+#pragma once
+
+#include "platform/form.h"
+
+namespace quillon {
+
+class Titlefrm : public ql::Form {
+public:
+    Titlefrm();
+    // The file of animation frame 0..49: "opening\zizize07.jpg".
+    static QString frameFile(int frame);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Timer1_Timer();
+    void Command1_Click();
+};
+
+class Grey;
+
+} // namespace quillon

@@ -1,0 +1,23 @@
+// The argon page: an information page on the blue bar whose light bulb starts blinking at
+// the first arrow click, lit for one tick of Timer1 and dark for the next, until the page closes.
+#pragma once
+
+#include "infopage.h"
+
+namespace quillon {
+
+class Moleculesnoble2 : public InfoPage {
+public:
+    Moleculesnoble2();
+
+    // The phase of the blink: 1 lit, 0 dark. Kept by the window object across loads.
+    int16_t BlinkOn = 0;
+
+protected:
+    void afterStep(int step) override;
+
+private:
+    void Timer1_Timer();
+};
+
+} // namespace quillon

@@ -1,0 +1,56 @@
+#include "pagewindow.h"
+
+#include "frame/course.h"
+#include "frame/pointers.h"
+#include "frame/setup.h"
+#include "platform/color.h"
+
+namespace quillon {
+
+PageWindow::PageWindow(QString className, QString contentName, NavLayout nav)
+    : Form(std::move(className), std::move(contentName)), nav_(nav)
+{
+    const QString array = QString::fromLatin1(nav_.array);
+    onPlain(QStringLiteral("Form_MouseMove"), [this] { showArrowPointer(*this); });
+    onIndexed(array + QStringLiteral("_MouseMove"), [this, array](int16_t i) {
+        showHandPointer(*this);
+        label(array, i).setBackStyle(1);
+    });
+    onIndexed(array + QStringLiteral("_Click"), [this](int16_t i) { navClick(i); });
+}
+
+void PageWindow::Form_Load()
+{
+    SetupPageWindow(*this);
+    setBackColor(ql::RGB(255, 255, 255));
+}
+
+void PageWindow::navClick(int16_t index)
+{
+    if (index == nav_.menu)
+        goMenu();
+    else if (index == nav_.previous)
+        goPrevious();
+    else if (index == nav_.next)
+        goNext();
+    else
+        navButtonClicked(index);
+}
+
+void PageWindow::goMenu() { Unload(); }
+
+void PageWindow::goPrevious()
+{
+    CurrentPage = ql::add16(CurrentPage, -1);
+    ShowCurrentPage();
+    Unload();
+}
+
+void PageWindow::goNext()
+{
+    CurrentPage = ql::add16(CurrentPage, 1);
+    ShowCurrentPage();
+    Unload();
+}
+
+} // namespace quillon

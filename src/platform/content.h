@@ -1,0 +1,56 @@
+// The fixed content of each window, read from the JSON files compiled in as resources
+// (":/content/windows/<class>.json"; the format is described in content/README.md).
+#pragma once
+
+#include "basics.h"
+#include "control.h"
+#include "fonts.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QStringList>
+#include <vector>
+
+namespace ql {
+
+class Form;
+class FormWindow;
+
+struct ControlSpec {
+    QString file;
+    Kind kind = Kind::Label;
+    QString name;
+    int16_t index = kNoIndex;
+    QJsonObject props; // style and layout applied; "kind", "name", "index" included
+    std::vector<ControlSpec> children;
+    QString where() const { return file + QStringLiteral(": ") + controlKey(name, index); }
+};
+
+struct WindowContent {
+    QString name;
+    QString caption;
+    QColor backColor;
+    Twips width = 15360, height = 11520;
+    FontSpec font;
+    QString icon;
+    QString border; // "fixed", "sizable" or "none"
+    bool maximized = false;
+    QJsonObject page; // reveal rules of an information page; empty elsewhere
+    std::vector<ControlSpec> controls;
+    // The spec of a control by key ("Label3(4)"), searched through frames too.
+    const ControlSpec* find(const QString& key) const;
+};
+
+// Parsed once and kept. Throws ContentError naming the file and field at fault.
+const WindowContent& windowContent(const QString& className);
+// Every window class that has a content file.
+QStringList contentWindowNames();
+// Parses a content file's text (for tests of the format itself).
+WindowContent parseWindowContent(const QString& fileName, const QByteArray& json);
+
+// Creates the window's controls from its content (used by Form::Load).
+void buildWindow(Form& form, FormWindow& window, const WindowContent& content);
+// A new, hidden element of a control array, copied from `first` (element 0).
+Control& cloneElement(Form& form, FormWindow& window, const Control& first, int16_t index);
+
+} // namespace ql

@@ -1,0 +1,68 @@
+#include "fonts.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace ql {
+
+namespace {
+
+QString familyFor(const QString& name)
+{
+    static const QHash<QString, QString> twins = {
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("symbol"), QStringLiteral("DejaVu Sans")},
+    };
+    return twins.value(name.toLower(), QStringLiteral("Liberation Sans"));
+}
+
+} // namespace
+
+bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }
+
+QFont makeFont(const FontSpec& spec)
+{
+    QFont f(familyFor(spec.name));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setKerning(false);
+    // Whole-pixel advances, as the classic text renderer lays text out: labels sized to fit
+    // a line exactly keep it on one line.
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QString symbolToUnicode(const QString& text)
+{
+    // The Symbol font's encoding: Greek letters on the Latin ones, arrows and maths signs above 0xA0.
+    static const QHash<ushort, ushort> map = {
+        {'A', 0x0391}, {'B', 0x0392}, {'C', 0x03A7}, {'D', 0x0394}, {'E', 0x0395}, {'F', 0x03A6},
+        {'G', 0x0393}, {'H', 0x0397}, {'I', 0x0399}, {'K', 0x039A}, {'L', 0x039B}, {'M', 0x039C},
+        {'N', 0x039D}, {'O', 0x039F}, {'P', 0x03A0}, {'Q', 0x0398}, {'R', 0x03A1}, {'S', 0x03A3},
+        {'T', 0x03A4}, {'U', 0x03A5}, {'W', 0x03A9}, {'X', 0x039E}, {'Y', 0x03A8}, {'Z', 0x0396},
+        {'a', 0x03B1}, {'b', 0x03B2}, {'c', 0x03C7}, {'d', 0x03B4}, {'e', 0x03B5}, {'f', 0x03C6},
+        {'g', 0x03B3}, {'h', 0x03B7}, {'i', 0x03B9}, {'k', 0x03BA}, {'l', 0x03BB}, {'m', 0x03BC},
+        {'n', 0x03BD}, {'o', 0x03BF}, {'p', 0x03C0}, {'q', 0x03B8}, {'r', 0x03C1}, {'s', 0x03C3},
+        {'t', 0x03C4}, {'u', 0x03C5}, {'w', 0x03C9}, {'x', 0x03BE}, {'y', 0x03C8}, {'z', 0x03B6},
+        {'-', 0x2212}, {'*', 0x2217}, {0xA3, 0x2264}, {0xA5, 0x221E}, {0xAB, 0x2194}, {0xAC, 0x2190},
+        {0xAD, 0x2191}, {0xAE, 0x2192}, {0xAF, 0x2193}, {0xB0, 0x00B0}, {0xB1, 0x00B1}, {0xB3, 0x2265},
+        {0xB4, 0x00D7}, {0xB7, 0x2022}, {0xB8, 0x00F7}, {0xB9, 0x2260}, {0xBA, 0x2261}, {0xBB, 0x2248},
+        {0xBC, 0x2026}, {0xD7, 0x22C5}, {0xDB, 0x21D4}, {0xDC, 0x21D0}, {0xDD, 0x21D1}, {0xDE, 0x21D2},
+        {0xDF, 0x21D3},
+    };
+    QString out = text;
+    for (QChar& c : out) {
+        if (auto it = map.constFind(c.unicode()); it != map.constEnd())
+            c = QChar(*it);
+    }
+    return out;
+}
+
+} // namespace ql

@@ -1,0 +1,26 @@
+// Fonts by name and point size, drawn at a fixed pixel size so pages look the same at any dpi.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace ql {
+
+struct FontSpec {
+    QString name = QStringLiteral("Arial");
+    float size = 8.25f; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The font to draw with: "Arial" and "Times New Roman" by their metric twins, at
+// size * 96 / 72 pixels.
+QFont makeFont(const FontSpec& spec);
+
+// Captions in the "Symbol" font are stored in its own encoding; this turns them into the
+// Unicode characters they draw ("®" is a right arrow).
+QString symbolToUnicode(const QString& text);
+bool isSymbolFont(const QString& name);
+
+} // namespace ql

@@ -1,0 +1,340 @@
+#include "form.h"
+#include "content.h"
+#include "dispatch.h"
+#include "formwindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace ql {
+
+namespace {
+
+std::vector<Form*>& registry()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+bool& quitAtEnd()
+{
+    static bool on = false;
+    return on;
+}
+
+} // namespace
+
+void setQuitWhenLastFormUnloads(bool on) { quitAtEnd() = on; }
+
+std::vector<Form*> loadedForms()
+{
+    std::vector<Form*> out;
+    for (Form* f : registry())
+        if (f->isLoaded())
+            out.push_back(f);
+    return out;
+}
+
+// ---- FormWindow ----
+
+FormWindow::FormWindow(Form* form) : ControlHost(form, nullptr, nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+FormWindow::~FormWindow()
+{
+    stopTimers();
+    // Controls go before the child widgets they point at.
+    for (auto& c : controls_)
+        c->detach();
+    controls_.clear();
+}
+
+Control& FormWindow::adopt(std::unique_ptr<Control> control, ControlHost* host, Control* above)
+{
+    Control& c = *control;
+    if (c.isWindowless()) {
+        auto& stack = const_cast<std::vector<Control*>&>(host->stack());
+        auto at = above ? std::find(stack.begin(), stack.end(), above) : stack.end();
+        stack.insert(at, &c);
+    }
+    byName_[c.name()].insert(c.index(), &c);
+    controls_.push_back(std::move(control));
+    return c;
+}
+
+Control* FormWindow::find(const QString& name, int16_t index) const
+{
+    auto it = byName_.constFind(name);
+    if (it == byName_.constEnd())
+        return nullptr;
+    return it->value(index, nullptr);
+}
+
+const QMap<int16_t, Control*>* FormWindow::array(const QString& name) const
+{
+    auto it = byName_.constFind(name);
+    return it == byName_.constEnd() ? nullptr : &*it;
+}
+
+void FormWindow::stopTimers()
+{
+    for (auto& c : controls_)
+        if (auto* t = dynamic_cast<Timer*>(c.get()))
+            t->stop();
+}
+
+void FormWindow::detachAll()
+{
+    stopTimers();
+    detachFromForm();
+    for (auto& c : controls_)
+        c->detach();
+}
+
+void FormWindow::applyGeometry()
+{
+    if (maximized) {
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            setGeometry(s->geometry());
+        return;
+    }
+    setFixedSize(toPixels(width), toPixels(height));
+    move(toPixels(left), toPixels(top));
+}
+
+void FormWindow::applyCursor()
+{
+    if (mousePointer == 99)
+        setCursor(mouseIcon.cursor());
+    else if (mousePointer == 11)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing the window from its title bar unloads the form.
+    e->ignore();
+    if (Form* f = form())
+        runGuarded(f->className() + QStringLiteral(".close"), [f] { f->Unload(); });
+}
+
+// ---- Form ----
+
+Form::Form(QString className, QString contentName)
+    : className_(std::move(className)), contentName_(contentName.isEmpty() ? className_ : std::move(contentName))
+{
+    registry().push_back(this);
+}
+
+Form::~Form()
+{
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (window_) {
+        window_->detachAll();
+        delete window_.data();
+    }
+}
+
+void Form::Load()
+{
+    if (window_)
+        return;
+    const WindowContent& content = windowContent(contentName_);
+    auto* w = new FormWindow(this);
+    window_ = w;
+    buildWindow(*this, *w, content);
+    Form_Load();
+}
+
+void Form::Unload()
+{
+    if (!window_)
+        return;
+    FormWindow* w = window_;
+    window_ = nullptr;
+    w->detachAll();
+    w->hide();
+    w->deleteLater();
+    if (quitAtEnd() && loadedForms().empty())
+        QCoreApplication::quit();
+}
+
+void Form::Show()
+{
+    FormWindow* w = loadedWindow();
+    if (!w->isVisible())
+        w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void Form::Hide()
+{
+    if (window_)
+        window_->hide();
+}
+
+bool Form::isVisible() const { return window_ && window_->isVisible(); }
+
+FormWindow* Form::loadedWindow()
+{
+    Load();
+    if (!window_)
+        throw RuntimeFault(className_ + QStringLiteral(": the window unloaded while loading"));
+    return window_;
+}
+
+QWidget* Form::window() { return loadedWindow(); }
+
+QString Form::Caption() { return loadedWindow()->caption; }
+
+void Form::setCaption(const QString& text)
+{
+    FormWindow* w = loadedWindow();
+    w->caption = text;
+    w->setWindowTitle(text.isEmpty() ? QStringLiteral(" ") : text);
+}
+
+QColor Form::BackColor() { return loadedWindow()->backColor(); }
+void Form::setBackColor(const QColor& c) { loadedWindow()->setBackColor(c); }
+Twips Form::Left() { return loadedWindow()->left; }
+Twips Form::Top() { return loadedWindow()->top; }
+Twips Form::Width() { return loadedWindow()->width; }
+Twips Form::Height() { return loadedWindow()->height; }
+
+void Form::setLeft(Twips v)
+{
+    FormWindow* w = loadedWindow();
+    w->left = v;
+    w->applyGeometry();
+}
+
+void Form::setTop(Twips v)
+{
+    FormWindow* w = loadedWindow();
+    w->top = v;
+    w->applyGeometry();
+}
+
+void Form::setWidth(Twips v)
+{
+    FormWindow* w = loadedWindow();
+    w->width = v;
+    w->applyGeometry();
+}
+
+void Form::setHeight(Twips v)
+{
+    FormWindow* w = loadedWindow();
+    w->height = v;
+    w->applyGeometry();
+}
+
+int Form::MousePointer() { return loadedWindow()->mousePointer; }
+
+void Form::setMousePointer(int kind)
+{
+    FormWindow* w = loadedWindow();
+    w->mousePointer = kind;
+    w->applyCursor();
+}
+
+Picture Form::MouseIcon() { return loadedWindow()->mouseIcon; }
+
+void Form::setMouseIcon(const Picture& p)
+{
+    FormWindow* w = loadedWindow();
+    if (w->mouseIcon == p && !p.isEmpty())
+        return;
+    w->mouseIcon = p;
+    w->applyCursor();
+}
+
+void Form::setIcon(const Picture& p)
+{
+    FormWindow* w = loadedWindow();
+    w->icon = p;
+    w->setWindowIcon(p.isEmpty() ? QIcon() : QIcon(p.pixmap()));
+}
+
+Picture Form::Icon() { return loadedWindow()->icon; }
+
+quintptr Form::hWnd() { return static_cast<quintptr>(loadedWindow()->winId()); }
+
+Control& Form::control(const QString& name, int16_t index)
+{
+    Control* c = loadedWindow()->find(name, index);
+    if (!c)
+        throw RuntimeFault(QStringLiteral("%1: control %2 does not exist").arg(className_, controlKey(name, index)));
+    return *c;
+}
+
+bool Form::hasControl(const QString& name, int16_t index) const
+{
+    return window_ && window_->find(name, index) != nullptr;
+}
+
+std::vector<int16_t> Form::indices(const QString& name)
+{
+    std::vector<int16_t> out;
+    if (const auto* a = loadedWindow()->array(name))
+        for (auto it = a->keyBegin(); it != a->keyEnd(); ++it)
+            out.push_back(*it);
+    return out;
+}
+
+Control& Form::loadElement(const QString& name, int16_t index)
+{
+    FormWindow* w = loadedWindow();
+    if (w->find(name, index))
+        throw RuntimeFault(QStringLiteral("%1: %2 already exists").arg(className_, controlKey(name, index)));
+    Control* first = w->find(name, 0);
+    if (!first)
+        throw RuntimeFault(QStringLiteral("%1: %2 is not a control array").arg(className_, name));
+    return cloneElement(*this, *w, *first, index);
+}
+
+std::vector<Control*> Form::controls()
+{
+    std::vector<Control*> out;
+    for (const auto& c : loadedWindow()->all())
+        out.push_back(c.get());
+    return out;
+}
+
+void Form::on(const QString& handlerName, Handler h) { handlers_.insert(handlerName, std::move(h)); }
+
+void Form::onIndexed(const QString& handlerName, std::function<void(int16_t)> h)
+{
+    on(handlerName, [h = std::move(h)](int16_t i, const MouseArgs&) { h(i); });
+}
+
+void Form::onPlain(const QString& handlerName, std::function<void()> h)
+{
+    on(handlerName, [h = std::move(h)](int16_t, const MouseArgs&) { h(); });
+}
+
+bool Form::handles(const QString& control, const QString& event) const
+{
+    return handlers_.contains(control + QLatin1Char('_') + event);
+}
+
+void Form::raiseEvent(const QString& control, const QString& event, int16_t index, const MouseArgs& args)
+{
+    const QString key = control + QLatin1Char('_') + event;
+    const auto it = handlers_.constFind(key);
+    if (it == handlers_.constEnd())
+        return;
+    const Handler h = *it; // the handler may replace itself or unload the form
+    runGuarded(className_ + QLatin1Char('.') + key, [&] { h(index, args); });
+}
+
+} // namespace ql

@@ -1,0 +1,126 @@
+// Form: the persistent object of one window class. Loading creates its on-screen window
+// and controls from the window's content and runs Form_Load; unloading destroys the window
+// and every control (array elements created at run time too) and stops its timers, but
+// keeps the object and the fields of its class. Reaching a control or a property of an
+// unloaded form loads it first, hidden.
+#pragma once
+
+#include "basics.h"
+#include "picture.h"
+#include "widgets.h"
+#include "windowless.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+namespace ql {
+
+class FormWindow;
+struct WindowContent;
+
+class Form {
+public:
+    // contentName: the content file the window is built from, when it is not the class's own.
+    explicit Form(QString className, QString contentName = {});
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& className() const { return className_; }
+    const QString& contentName() const { return contentName_; }
+
+    // ---- lifecycle ----
+    bool isLoaded() const { return !window_.isNull(); }
+    void Load();
+    // Safe from inside one of this form's own handlers: the window goes at once from the
+    // screen and from the form, and is deleted once the handler has returned.
+    void Unload();
+    // Loads if needed, shows without blocking and brings the window to the front.
+    void Show();
+    void Hide();
+    bool isVisible() const;
+    // The on-screen window (loaded hidden first if need be).
+    QWidget* window();
+
+    // ---- window properties ----
+    QString Caption();
+    void setCaption(const QString& text);
+    QColor BackColor();
+    void setBackColor(const QColor& c);
+    Twips Left();
+    Twips Top();
+    Twips Width();
+    Twips Height();
+    void setLeft(Twips v);
+    void setTop(Twips v);
+    void setWidth(Twips v);
+    void setHeight(Twips v);
+    // 0 the default pointer, 99 the window's MouseIcon (the empty picture: the arrow).
+    int MousePointer();
+    void setMousePointer(int kind);
+    Picture MouseIcon();
+    void setMouseIcon(const Picture& p);
+    void setIcon(const Picture& p);
+    Picture Icon();
+    quintptr hWnd();
+
+    // ---- controls ----
+    Control& control(const QString& name, int16_t index = kNoIndex);
+    template <class T> T& as(const QString& name, int16_t index = kNoIndex);
+    Label& label(const QString& name, int16_t index = kNoIndex) { return as<Label>(name, index); }
+    Image& image(const QString& name, int16_t index = kNoIndex) { return as<Image>(name, index); }
+    Shape& shape(const QString& name, int16_t index = kNoIndex) { return as<Shape>(name, index); }
+    Line& line(const QString& name, int16_t index = kNoIndex) { return as<Line>(name, index); }
+    Timer& timer(const QString& name, int16_t index = kNoIndex) { return as<Timer>(name, index); }
+    CheckBox& checkBox(const QString& name, int16_t index = kNoIndex) { return as<CheckBox>(name, index); }
+    OptionButton& option(const QString& name, int16_t index = kNoIndex) { return as<OptionButton>(name, index); }
+    CommandButton& command(const QString& name, int16_t index = kNoIndex) { return as<CommandButton>(name, index); }
+    PictureBox& pictureBox(const QString& name, int16_t index = kNoIndex) { return as<PictureBox>(name, index); }
+    Frame& frame(const QString& name, int16_t index = kNoIndex) { return as<Frame>(name, index); }
+    // Whether the loaded window has this control (does not load it).
+    bool hasControl(const QString& name, int16_t index = kNoIndex) const;
+    // The indices of a control array, in ascending order.
+    std::vector<int16_t> indices(const QString& name);
+    // Creates element `index` of a control array as a hidden copy of element 0.
+    Control& loadElement(const QString& name, int16_t index);
+    // Every control of the loaded window (for tests and tools).
+    std::vector<Control*> controls();
+
+    // ---- events ----
+    using Handler = std::function<void(int16_t index, const MouseArgs& args)>;
+    // Runs the handler "<control>_<event>" (Label3_Click, Form_MouseMove, Timer1_Timer), if
+    // any, through the fault guard.
+    void raiseEvent(const QString& control, const QString& event, int16_t index, const MouseArgs& args);
+    bool handles(const QString& control, const QString& event) const;
+
+protected:
+    virtual void Form_Load() {}
+    // Registers a handler: on("Label3_Click", [this](int16_t i, const MouseArgs&) { ... }).
+    void on(const QString& handlerName, Handler h);
+    // Shorthands for the common signatures.
+    void onIndexed(const QString& handlerName, std::function<void(int16_t)> h);
+    void onPlain(const QString& handlerName, std::function<void()> h);
+
+private:
+    FormWindow* loadedWindow();
+    QString className_;
+    QString contentName_;
+    QPointer<FormWindow> window_;
+    QHash<QString, Handler> handlers_;
+};
+
+template <class T> T& Form::as(const QString& name, int16_t index)
+{
+    Control& c = control(name, index);
+    if (auto* t = dynamic_cast<T*>(&c))
+        return *t;
+    throw RuntimeFault(QStringLiteral("%1: %2 is a %3").arg(className_, c.key(), kindName(c.kind())));
+}
+
+// All forms that are loaded now, and the program's end when the last window closes.
+std::vector<Form*> loadedForms();
+void setQuitWhenLastFormUnloads(bool on);
+
+} // namespace ql

@@ -1,0 +1,51 @@
+// FormWindow: the on-screen window of a loaded form. It owns the form's controls for as
+// long as the window lives.
+#pragma once
+
+#include "host.h"
+#include "picture.h"
+
+#include <QHash>
+#include <QMap>
+#include <memory>
+#include <vector>
+
+namespace ql {
+
+class Control;
+class Form;
+
+class FormWindow : public ControlHost {
+    Q_OBJECT
+public:
+    explicit FormWindow(Form* form);
+    ~FormWindow() override;
+
+    // Takes a control into the window; windowless ones join `host`'s stacking order, below
+    // the ones added before, or right above `above` when given.
+    Control& adopt(std::unique_ptr<Control> control, ControlHost* host, Control* above = nullptr);
+    Control* find(const QString& name, int16_t index) const;
+    const QMap<int16_t, Control*>* array(const QString& name) const;
+    const std::vector<std::unique_ptr<Control>>& all() const { return controls_; }
+    void stopTimers();
+    void detachAll();
+
+    // Twips geometry as the form reads and writes it.
+    Twips left = 0, top = 0, width = 0, height = 0;
+    QString caption;
+    bool maximized = false; // fills the screen instead of taking its size
+    int mousePointer = 0;
+    Picture mouseIcon;
+    Picture icon;
+    void applyGeometry();
+    void applyCursor();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::vector<std::unique_ptr<Control>> controls_;
+    QHash<QString, QMap<int16_t, Control*>> byName_;
+};
+
+} // namespace ql

@@ -1,0 +1,50 @@
+// Pictures loaded from files beside the program: JPEG, BMP, ICO and CUR.
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+#include <memory>
+
+namespace ql {
+
+// A picture as a control holds it. Copying shares the decoded picture. The empty picture
+// (LoadPicture("")) clears an image, an icon or a pointer. A picture whose file is missing
+// or unreadable shows nothing, like the empty one, but remembers the path it was asked for.
+class Picture {
+public:
+    Picture() = default;
+
+    bool isEmpty() const { return !data_ || data_->pixmap.isNull(); }
+    QString path() const { return data_ ? data_->path : QString(); }
+    const QPixmap& pixmap() const;
+    QSize size() const { return isEmpty() ? QSize() : data_->pixmap.size(); }
+    // Hot spot of a .cur file (read from its header); (0, 0) otherwise.
+    QPoint hotSpot() const { return data_ ? data_->hotSpot : QPoint(); }
+
+    // The pointer this picture gives as a window's MouseIcon: the picture with its hot spot,
+    // the arrow for the empty picture, and the system's hand or busy pointer when the file
+    // is missing.
+    QCursor cursor() const;
+
+    bool operator==(const Picture& o) const { return data_ == o.data_; }
+
+private:
+    struct Data {
+        QString path;
+        QPixmap pixmap;
+        QPoint hotSpot;
+    };
+    std::shared_ptr<const Data> data_;
+    friend Picture LoadPicture(const QString&);
+};
+
+// Loads (once; later calls share the decoded picture) the file at a path relative to the
+// asset root, "" giving the empty picture. Never fails: a missing file is reported once on
+// stderr and gives a picture that shows nothing.
+Picture LoadPicture(const QString& relativePath);
+
+// Hot spot of a Windows cursor file, from its header (Qt does not read it).
+QPoint readCursorHotSpot(const QString& filePath);
+
+} // namespace ql

@@ -1,0 +1,317 @@
+#include "widgets.h"
+#include "dispatch.h"
+#include "form.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionFrame>
+
+namespace ql {
+
+namespace {
+
+// Raises MouseMove on a widget control's form with X and Y in twips relative to it.
+class MoveForwarder : public QObject {
+public:
+    MoveForwarder(Control* c, QObject* parent) : QObject(parent), control_(c) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove && control_->form()) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            MouseArgs a;
+            a.Button = buttonMask(me->buttons());
+            a.Shift = shiftMask(me->modifiers());
+            a.X = static_cast<float>(me->position().x()) * kTwipsPerPixel;
+            a.Y = static_cast<float>(me->position().y()) * kTwipsPerPixel;
+            control_->form()->raiseEvent(control_->name(), QStringLiteral("MouseMove"), control_->index(), a);
+        }
+        return false;
+    }
+
+private:
+    Control* control_;
+};
+
+void raiseClick(Control* c)
+{
+    if (c->form())
+        c->form()->raiseEvent(c->name(), QStringLiteral("Click"), c->index(), MouseArgs{});
+}
+
+} // namespace
+
+// ---- buttons ----
+
+ButtonControl::ButtonControl(Kind kind, QString name, int16_t index, QAbstractButton* button)
+    : Control(kind, std::move(name), index), button_(button)
+{
+    button_->setMouseTracking(true);
+    button_->installEventFilter(new MoveForwarder(this, button_));
+    button_->setFocusPolicy(Qt::NoFocus);
+    applyColors();
+}
+
+ButtonControl::~ButtonControl() = default;
+
+QWidget* ButtonControl::widget() const { return button_; }
+QString ButtonControl::Caption() const { return button_ ? button_->text() : QString(); }
+
+void ButtonControl::setCaption(const QString& text)
+{
+    if (button_)
+        button_->setText(text);
+}
+
+void ButtonControl::setBackColor(const QColor& c)
+{
+    back_ = c;
+    applyColors();
+}
+
+void ButtonControl::setForeColor(const QColor& c)
+{
+    fore_ = c;
+    applyColors();
+}
+
+void ButtonControl::setFont(const FontSpec& spec)
+{
+    if (button_)
+        button_->setFont(makeFont(spec));
+}
+
+void ButtonControl::applyColors()
+{
+    if (!button_)
+        return;
+    QPalette pal = button_->palette();
+    pal.setColor(QPalette::Window, back_);
+    pal.setColor(QPalette::Button, back_);
+    pal.setColor(QPalette::WindowText, fore_);
+    pal.setColor(QPalette::ButtonText, fore_);
+    button_->setPalette(pal);
+    button_->setAutoFillBackground(kind() != Kind::CommandButton);
+}
+
+CheckBox::CheckBox(QString name, int16_t index, QWidget* parent)
+    : ButtonControl(Kind::CheckBox, std::move(name), index, new QCheckBox(parent))
+{
+    QObject::connect(button_, &QAbstractButton::clicked, button_, [this](bool checked) {
+        value_ = checked ? 1 : 0;
+        raiseClick(this);
+    });
+}
+
+void CheckBox::setValue(int v)
+{
+    if (v == value_)
+        return;
+    value_ = v;
+    if (button_) {
+        const QSignalBlocker block(button_);
+        button_->setChecked(v != 0);
+    }
+    raiseClick(this);
+}
+
+OptionButton::OptionButton(QString name, int16_t index, QWidget* parent)
+    : ButtonControl(Kind::OptionButton, std::move(name), index, new QRadioButton(parent))
+{
+    QObject::connect(button_, &QAbstractButton::toggled, button_, [this](bool on) { value_ = on; });
+    QObject::connect(button_, &QAbstractButton::pressed, button_, [this] { wasOn_ = value_; });
+    QObject::connect(button_, &QAbstractButton::clicked, button_, [this](bool) {
+        if (!wasOn_)
+            raiseClick(this);
+    });
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (v == value_)
+        return;
+    if (button_)
+        button_->setChecked(v); // toggled keeps value_ and clears the other options
+    else
+        value_ = v;
+    if (v)
+        raiseClick(this);
+}
+
+CommandButton::CommandButton(QString name, int16_t index, QWidget* parent)
+    : ButtonControl(Kind::CommandButton, std::move(name), index, new QPushButton(parent))
+{
+    QObject::connect(button_, &QAbstractButton::clicked, button_, [this](bool) { raiseClick(this); });
+}
+
+// ---- frame ----
+
+class Frame::FrameHost : public ControlHost {
+public:
+    FrameHost(Form* form, Control* owner, QWidget* parent) : ControlHost(form, owner, parent) {}
+    QString caption;
+    QColor fore = Qt::black;
+
+protected:
+    void paintBackground(QPainter& p) override
+    {
+        ControlHost::paintBackground(p);
+        const QFontMetrics fm(font());
+        const int captionMid = caption.isEmpty() ? 0 : fm.height() / 2;
+        QRect box = rect().adjusted(0, captionMid, -1, -1);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(box);
+        p.setPen(Qt::white);
+        p.drawRect(box.adjusted(1, 1, 1, 1));
+        if (!caption.isEmpty()) {
+            const QRect text(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+            p.fillRect(text, backColor());
+            p.setPen(fore);
+            p.setFont(font());
+            p.drawText(text, Qt::AlignCenter, caption);
+        }
+    }
+};
+
+Frame::Frame(Form* form, QString name, int16_t index, QWidget* parent)
+    : Control(Kind::Frame, std::move(name), index), host_(new FrameHost(form, this, parent))
+{
+}
+
+Frame::~Frame() = default;
+QWidget* Frame::widget() const { return host_; }
+ControlHost* Frame::container() const { return host_; }
+QString Frame::Caption() const { return host_ ? host_->caption : QString(); }
+
+void Frame::setCaption(const QString& text)
+{
+    if (host_) {
+        host_->caption = text;
+        host_->update();
+    }
+}
+
+void Frame::setFont(const FontSpec& spec)
+{
+    if (host_)
+        host_->setFont(makeFont(spec));
+}
+
+void Frame::setForeColor(const QColor& c)
+{
+    if (host_)
+        host_->fore = c;
+}
+
+// ---- picture box ----
+
+class PictureBox::PictureHost : public ControlHost {
+public:
+    PictureHost(Form* form, Control* owner, QWidget* parent) : ControlHost(form, owner, parent) {}
+    QPixmap pixmap;
+    int border = 1;
+
+protected:
+    void paintBackground(QPainter& p) override
+    {
+        ControlHost::paintBackground(p);
+        const int inset = border ? 2 : 0;
+        if (!pixmap.isNull())
+            p.drawPixmap(inset, inset, pixmap);
+        if (border) {
+            p.setPen(QColor(128, 128, 128));
+            p.drawLine(0, 0, width() - 1, 0);
+            p.drawLine(0, 0, 0, height() - 1);
+            p.setPen(Qt::white);
+            p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+            p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        }
+    }
+};
+
+PictureBox::PictureBox(Form* form, QString name, int16_t index, QWidget* parent)
+    : Control(Kind::PictureBox, std::move(name), index), host_(new PictureHost(form, this, parent))
+{
+}
+
+PictureBox::~PictureBox() = default;
+QWidget* PictureBox::widget() const { return host_; }
+ControlHost* PictureBox::container() const { return host_; }
+
+void PictureBox::setPicture(const Picture& p)
+{
+    picture_ = p;
+    if (host_) {
+        host_->pixmap = p.pixmap();
+        host_->update();
+    }
+}
+
+QColor PictureBox::BackColor() const { return host_ ? host_->backColor() : QColor(); }
+
+void PictureBox::setBackColor(const QColor& c)
+{
+    if (host_)
+        host_->setBackColor(c);
+}
+
+void PictureBox::setBorderStyle(int border)
+{
+    if (host_) {
+        host_->border = border;
+        host_->update();
+    }
+}
+
+// ---- timer ----
+
+Timer::Timer(QString name, int16_t index, QObject* parent)
+    : Control(Kind::Timer, std::move(name), index), timer_(new QTimer(parent))
+{
+    enabled_ = false;
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(); });
+}
+
+Timer::~Timer()
+{
+    if (timer_)
+        timer_->stop();
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = std::max(0, ms);
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    enabled_ = on;
+    restart();
+}
+
+void Timer::restart()
+{
+    if (!timer_)
+        return;
+    if (enabled_ && interval_ > 0 && form())
+        timer_->start(interval_);
+    else
+        timer_->stop();
+}
+
+void Timer::stop()
+{
+    if (timer_)
+        timer_->stop();
+}
+
+void Timer::fire()
+{
+    if (form())
+        form()->raiseEvent(name(), QStringLiteral("Timer"), index(), MouseArgs{});
+}
+
+} // namespace ql

@@ -1,0 +1,37 @@
+// A fresh course for each test: no window loaded, every object forgotten, the program-wide
+// state as at start, a recording shell and a fixed random seed.
+#pragma once
+
+#include "pupil.h"
+
+#include "frame/course.h"
+#include "frame/pagetable.h"
+#include "frame/setup.h"
+#include "platform/screen.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace testing_quillon {
+
+class RecordingShell : public ql::Shell {
+public:
+    QStringList opened;
+    void open(const QString& target) override { opened << target; }
+};
+
+class CourseTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the menu and opens page `page` as the menu's row would.
+    ql::Form& openPage(int page);
+    // A visible control's state, for compact checks.
+    static bool shown(ql::Form& f, const QString& name, int16_t index = ql::kNoIndex);
+
+    RecordingShell* shell = nullptr;
+    static int programEnds;
+};
+
+} // namespace testing_quillon

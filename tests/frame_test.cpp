@@ -1,0 +1,264 @@
+// The course frame: chapter table, menu, page switch, title window, backdrop and exit.
+#include "course_fixture.h"
+
+#include "frame/grey.h"
+#include "frame/intro0.h"
+#include "frame/titlefrm.h"
+#include "pages/pagewindow.h"
+#include "platform/picture.h"
+
+#include <QWindow>
+
+using namespace quillon;
+using namespace testing_quillon;
+
+namespace {
+
+QString menuRow(int row) { return menuWindow().label(QStringLiteral("Label3"), static_cast<int16_t>(row)).Caption(); }
+
+} // namespace
+
+TEST(ChapterTable, ChapterOfPage)
+{
+    fillChapterTable();
+    const std::vector<std::pair<int, int>> cases = {{1, 0}, {9, 0}, {10, 1}, {17, 1}, {18, 2}, {68, 7},
+                                                    {69, 8}, {79, 8}, {80, 9}, {92, 9}, {93, 9}, {32767, 9}};
+    for (auto [page, chapter] : cases)
+        EXPECT_EQ(chapterOfPage(page, 4), chapter) << "page " << page;
+    EXPECT_EQ(chapterOfPage(0, 4), 4) << "page 0 leaves the chapter alone";
+    EXPECT_EQ(chapterOfPage(-3, 6), 6);
+    resetCourseState();
+}
+
+TEST_F(CourseTest, MenuFirstLoadListsTheFirstChapter)
+{
+    Intro0& menu = menuWindow();
+    menu.Show();
+    EXPECT_EQ(menu.Caption(), QStringLiteral("Ovrin"));
+    EXPECT_EQ(menuRow(0), QStringLiteral("Objectives"));
+    EXPECT_EQ(menuRow(8), QStringLiteral("Plenary - Pairing Elements with their Symbols"));
+    for (int row = 9; row < 13; ++row)
+        EXPECT_EQ(menuRow(row), QString()) << row;
+    for (int16_t pipe = 1; pipe <= 13; ++pipe)
+        EXPECT_EQ(menu.image(QStringLiteral("Image3"), pipe).Visible(), pipe <= 9) << pipe;
+    EXPECT_EQ(menu.image(QStringLiteral("Image3"), 0).Top(), 1440.0f);
+    // The chapter buttons are laid out at a pitch of 990 twips, in front of their glass.
+    EXPECT_EQ(menu.label(QStringLiteral("Label2"), 9).Top(), 1305.0f + 9 * 990);
+    EXPECT_EQ(menu.image(QStringLiteral("Image4"), 9).Top(), 1230.0f + 9 * 990);
+    EXPECT_EQ(menu.label(QStringLiteral("Label2"), 9).Caption(), QStringLiteral("Chemical Bonding"));
+    EXPECT_EQ(menu.Width(), 15360.0f);
+    EXPECT_EQ(menu.Height(), 11520.0f);
+}
+
+TEST_F(CourseTest, HoveringAChapterListsItsPages)
+{
+    Intro0& menu = menuWindow();
+    menu.Show();
+    Pupil pupil(menu);
+    pupil.hover(menu.label(QStringLiteral("Label2"), 9));
+    EXPECT_EQ(CurrentChapter, 9);
+    EXPECT_EQ(menuRow(12), QStringLiteral("Covalent Compounds"));
+    for (int16_t pipe = 1; pipe <= 13; ++pipe)
+        EXPECT_TRUE(menu.image(QStringLiteral("Image3"), pipe).Visible());
+    EXPECT_EQ(menu.image(QStringLiteral("Image3"), 0).Top(), 1440.0f + 9 * 990);
+    EXPECT_EQ(menu.MouseIcon(), ql::LoadPicture(QStringLiteral("Images\\H_POINT.cur")));
+
+    pupil.hover(menu.label(QStringLiteral("Label2"), 4));
+    EXPECT_EQ(menuRow(2), QStringLiteral("Water"));
+    pupil.click(menu.label(QStringLiteral("Label3"), 2));
+    EXPECT_EQ(CurrentPage, 32);
+    ASSERT_NE(createdPageForm(32), nullptr);
+    EXPECT_TRUE(createdPageForm(32)->isVisible());
+    EXPECT_EQ(createdPageForm(32)->Caption(), QStringLiteral("Chemical Formulas"));
+}
+
+TEST_F(CourseTest, MenuRowsAndChapterButtonsOpenTheirPages)
+{
+    Intro0& menu = menuWindow();
+    menu.Show();
+    Pupil pupil(menu);
+    // A blank row opens nothing.
+    pupil.click(menu.label(QStringLiteral("Label3"), 10));
+    EXPECT_EQ(CurrentPage, 0);
+    EXPECT_EQ(createdPageForm(10), nullptr);
+    // A chapter button opens its first page.
+    pupil.click(menu.label(QStringLiteral("Label2"), 1));
+    EXPECT_EQ(CurrentPage, 10);
+    // Chapter 7, row 11 is the Nucleus Builder.
+    pupil.hover(menu.label(QStringLiteral("Label2"), 7));
+    menu.Label3_Click(11);
+    EXPECT_EQ(CurrentPage, 68);
+    EXPECT_EQ(PageForm(68).Caption(), QStringLiteral("Atomic Structure"));
+}
+
+TEST_F(CourseTest, PreviousAndNextSwitchPagesAndReuseTheirObjects)
+{
+    ql::Form& page1 = openPage(1);
+    Pupil(page1).click(page1.label(QStringLiteral("Label3"), 3)); // Next
+    EXPECT_EQ(CurrentPage, 2);
+    EXPECT_FALSE(page1.isLoaded());
+    ql::Form& page2 = PageForm(2);
+    EXPECT_TRUE(page2.isVisible());
+    Pupil(page2).click(page2.label(QStringLiteral("Label3"), 2)); // Previous
+    settle();
+    EXPECT_EQ(CurrentPage, 1);
+    EXPECT_EQ(&PageForm(1), &page1) << "the same object is shown again";
+    EXPECT_TRUE(page1.isVisible());
+    // Previous on page 1 brings the menu back.
+    Pupil(page1).click(page1.label(QStringLiteral("Label3"), 2));
+    EXPECT_EQ(CurrentPage, 0);
+    EXPECT_FALSE(page1.isLoaded());
+    EXPECT_TRUE(menuWindow().isVisible());
+    EXPECT_EQ(menuRow(0), QStringLiteral("Objectives"));
+}
+
+TEST_F(CourseTest, NextOnTheLastPageUncoversTheMenu)
+{
+    ql::Form& last = openPage(92);
+    last.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 3, {});
+    EXPECT_EQ(CurrentPage, 93);
+    EXPECT_FALSE(last.isLoaded());
+    EXPECT_TRUE(menuWindow().isVisible());
+    EXPECT_EQ(menuRow(12), QStringLiteral("Covalent Compounds")) << "chapter 9 stays listed";
+}
+
+TEST_F(CourseTest, ShowCurrentPageIgnoresNumbersOutsideTheCourse)
+{
+    for (int16_t page : {int16_t(-1), int16_t(93), int16_t(32767)}) {
+        CurrentPage = page;
+        ShowCurrentPage();
+        EXPECT_TRUE(ql::loadedForms().empty()) << page;
+    }
+    for (int p = 0; p <= 92; ++p)
+        EXPECT_EQ(createdPageForm(p), nullptr);
+}
+
+TEST_F(CourseTest, PageSetUpSizesCentresAndCaptions)
+{
+    ql::Form& page = openPage(68);
+    EXPECT_EQ(page.Width(), 15360.0f);
+    EXPECT_EQ(page.Height(), 11520.0f);
+    EXPECT_EQ(page.Left(), ql::ScreenWidth() / 2 - 15360.0f / 2);
+    EXPECT_EQ(page.Top(), ql::ScreenHeight() / 2 - 11520.0f / 2);
+    EXPECT_EQ(page.Caption(), QStringLiteral("Atomic Structure"));
+    EXPECT_TRUE(page.Icon().isEmpty());
+    EXPECT_EQ(page.MousePointer(), 99);
+    EXPECT_EQ(menuRow(11), QStringLiteral("Nucleus Builder")) << "the menu lists the page's chapter";
+}
+
+TEST_F(CourseTest, TitleAnimationLoopsFiftyFrames)
+{
+    Titlefrm& title = titleWindow();
+    title.Show();
+    ql::PictureBox& picture = title.pictureBox(QStringLiteral("Picture1"));
+    ql::Timer& timer = title.timer(QStringLiteral("Timer1"));
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 25);
+    EXPECT_EQ(picture.picture(), ql::LoadPicture(QStringLiteral("opening\\zizize00.jpg")));
+    const std::vector<std::pair<int, QString>> ticks = {{1, "zizize01"}, {49, "zizize49"}, {50, "zizize00"}, {51, "zizize01"}};
+    int fired = 0;
+    for (const auto& [tick, file] : ticks) {
+        while (fired < tick) {
+            timer.fire();
+            ++fired;
+        }
+        EXPECT_EQ(picture.picture(), ql::LoadPicture(QStringLiteral("opening\\") + file + QStringLiteral(".jpg"))) << tick;
+    }
+    // The title window keeps its own size and caption.
+    EXPECT_EQ(title.Width(), 5460.0f);
+    EXPECT_EQ(title.Caption(), QStringLiteral(" "));
+}
+
+TEST_F(CourseTest, FrameFileNames)
+{
+    EXPECT_EQ(Titlefrm::frameFile(7), QStringLiteral("opening\\zizize07.jpg"));
+    EXPECT_EQ(Titlefrm::frameFile(23), QStringLiteral("opening\\zizize23.jpg"));
+}
+
+TEST_F(CourseTest, OkOpensTheMenuAndExitCancelComesBack)
+{
+    Titlefrm& title = titleWindow();
+    title.Show();
+    Pupil(title).click(title.command(QStringLiteral("Command1")));
+    EXPECT_FALSE(title.isLoaded());
+    Intro0& menu = menuWindow();
+    ASSERT_TRUE(menu.isVisible());
+
+    // Visit page 45, back to the menu, then Exit and Cancel.
+    menu.Label3_Click(0);
+    CurrentPage = 45;
+    ShowCurrentPage();
+    PageForm(45).raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 0, {});
+    settle();
+    Pupil(menu).click(menu.label(QStringLiteral("Label6"), 0));
+    EXPECT_FALSE(menu.isLoaded());
+    ASSERT_TRUE(title.isVisible());
+    EXPECT_EQ(title.command(QStringLiteral("Command1")).Caption(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(title.timer(QStringLiteral("Timer1")).Enabled());
+
+    Pupil(title).click(title.command(QStringLiteral("Command1")));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.Caption(), QStringLiteral("Naming Compounds"));
+    EXPECT_EQ(menuRow(7), QStringLiteral("Naming Compounds Containing Hydrogen"));
+
+    // A fresh load of the title window says "OK" again.
+    titleWindow().Show();
+    EXPECT_EQ(title.command(QStringLiteral("Command1")).Caption(), QStringLiteral("OK"));
+    Pupil(title).click(title.command(QStringLiteral("Command2")));
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(ql::loadedForms().empty());
+}
+
+TEST_F(CourseTest, HideDesktopSurvivesExitAndCancel)
+{
+    Intro0& menu = menuWindow();
+    menu.Show();
+    Pupil(menu).click(menu.checkBox(QStringLiteral("Check1")));
+    EXPECT_EQ(HideDesktop, 1);
+    EXPECT_TRUE(backdropWindow().isVisible());
+    EXPECT_EQ(backdropWindow().BackColor(), QColor(48, 133, 214));
+
+    menu.raiseEvent(QStringLiteral("Label6"), QStringLiteral("Click"), 0, {});
+    EXPECT_TRUE(backdropWindow().isVisible()) << "the backdrop stays behind the title window";
+    titleWindow().raiseEvent(QStringLiteral("Command1"), QStringLiteral("Click"), ql::kNoIndex, {});
+    EXPECT_EQ(menu.checkBox(QStringLiteral("Check1")).Value(), 1);
+    EXPECT_TRUE(backdropWindow().isVisible());
+
+    Pupil(menu).click(menu.checkBox(QStringLiteral("Check1")));
+    EXPECT_EQ(HideDesktop, 0);
+    EXPECT_FALSE(backdropWindow().isLoaded());
+}
+
+TEST_F(CourseTest, NotesAndSiteGoToTheShell)
+{
+    Intro0& menu = menuWindow();
+    menu.Show();
+    Pupil pupil(menu);
+    pupil.hover(menu.image(QStringLiteral("Image5")));
+    EXPECT_TRUE(menu.label(QStringLiteral("Label5")).Visible());
+    EXPECT_EQ(menu.label(QStringLiteral("Label5")).Caption(), QStringLiteral("Introductory Notes"));
+    pupil.click(menu.image(QStringLiteral("Image5")));
+    // The logo's top: blank page rows lie over the rest of it.
+    const ql::Image& logo = menu.image(QStringLiteral("Image2"), 0);
+    pupil.click(logo.Left() + 600, logo.Top() + 150);
+    ASSERT_EQ(shell->opened.size(), 2);
+    EXPECT_EQ(shell->opened[0], QStringLiteral("Notes\\Introductory Notes.doc"));
+    EXPECT_TRUE(shell->opened[1].startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(shell->opened[1].contains(QStringLiteral("example.org")));
+    EXPECT_EQ(menu.MouseIcon(), ql::LoadPicture(QStringLiteral("Images\\busy_m.cur")));
+    // Moving over the bare window hides the hints and shows the arrow.
+    pupil.moveTo(3000, 11000);
+    EXPECT_FALSE(menu.label(QStringLiteral("Label5")).Visible());
+    EXPECT_TRUE(menu.MouseIcon().isEmpty());
+}
+
+TEST_F(CourseTest, HoverShowsTheHandAndTheBareWindowTheArrow)
+{
+    ql::Form& page = openPage(2);
+    Pupil pupil(page);
+    pupil.hover(page.label(QStringLiteral("Label3"), 4));
+    EXPECT_EQ(page.MouseIcon(), ql::LoadPicture(QStringLiteral("Images\\H_POINT.cur")));
+    EXPECT_EQ(page.label(QStringLiteral("Label3"), 4).BackStyle(), 1);
+    pupil.moveTo(5000, 5000);
+    EXPECT_TRUE(page.MouseIcon().isEmpty());
+}

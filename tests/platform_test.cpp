@@ -1,0 +1,280 @@
+// The platform layer: mouse routing and capture, control arrays, stacking, pictures,
+// colours, number texts and the random generator.
+#include "pupil.h"
+
+#include "platform/assets.h"
+#include "platform/color.h"
+#include "platform/content.h"
+#include "platform/dispatch.h"
+#include "platform/form.h"
+#include "platform/numtext.h"
+#include "platform/random.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace testing_quillon;
+
+namespace {
+
+// A window that records every event it receives as "Control(i).Event b x,y".
+class Bench : public ql::Form {
+public:
+    Bench() : Form(QStringLiteral("TestBench"))
+    {
+        for (const char* control : {"Form", "Card", "Cover", "Under", "Check1", "Option1", "Timer1"})
+            for (const char* event : {"MouseDown", "MouseMove", "MouseUp", "Click", "Timer"}) {
+                const QString c = QString::fromLatin1(control), e = QString::fromLatin1(event);
+                on(c + QLatin1Char('_') + e, [this, c, e](int16_t i, const ql::MouseArgs& a) {
+                    log << QStringLiteral("%1.%2 %3 %4,%5").arg(ql::controlKey(c, i), e).arg(a.Button).arg(a.X).arg(a.Y);
+                    if (unloadOnClick && e == QLatin1String("Click"))
+                        Unload();
+                });
+            }
+    }
+    QStringList log;
+    bool unloadOnClick = false;
+};
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override { bench.Show(); }
+    void TearDown() override
+    {
+        bench.Unload();
+        settle();
+    }
+    Bench bench;
+};
+
+} // namespace
+
+TEST_F(PlatformTest, MouseGoesToTheTopmostEnabledLabelOrImage)
+{
+    Pupil pupil(bench);
+    // The disabled image on top passes the mouse to the card beneath; X, Y are relative to it.
+    pupil.moveTo(300, 450);
+    pupil.moveTo(1800, 150); // over a shape: shapes let the mouse through to Card(5)
+    pupil.moveTo(3300, 150); // a label without handlers takes the move: nothing runs
+    pupil.moveTo(4995, 1995); // the bare window
+    EXPECT_EQ(bench.log, (QStringList{"Card(0).MouseMove 0 300,450", "Card(5).MouseMove 0 300,150", "Form.MouseMove 0 4995,1995"}));
+
+    bench.label(QStringLiteral("Card"), 0).setEnabled(false);
+    bench.label(QStringLiteral("Card"), 5).setVisible(false);
+    bench.log.clear();
+    pupil.moveTo(300, 450);
+    pupil.moveTo(1800, 150);
+    EXPECT_EQ(bench.log, (QStringList{"Under.MouseMove 0 300,450", "Under.MouseMove 0 1800,150"}));
+}
+
+TEST_F(PlatformTest, PressCapturesUntilEveryButtonIsReleased)
+{
+    Pupil pupil(bench);
+    pupil.press(300, 300);
+    pupil.moveTo(4500, 2250);   // over the bare window
+    pupil.moveTo(-3000, 9000);  // outside the window altogether
+    pupil.press(-3000, 9000, Qt::RightButton);
+    pupil.release(-3000, 9000, Qt::LeftButton);
+    pupil.moveTo(-1500, 9000);  // still captured: the right button is held
+    pupil.release(-1500, 9000, Qt::RightButton);
+    pupil.moveTo(4995, 1995);
+    EXPECT_EQ(bench.log, (QStringList{
+                             "Card(0).MouseDown 1 300,300",
+                             "Card(0).MouseMove 1 4500,2250",
+                             "Card(0).MouseMove 1 -3000,9000",
+                             "Card(0).MouseDown 2 -3000,9000",
+                             "Card(0).MouseUp 1 -3000,9000",
+                             "Card(0).MouseMove 2 -1500,9000",
+                             "Card(0).MouseUp 2 -1500,9000",
+                             "Form.MouseMove 0 4995,1995",
+                         }));
+}
+
+TEST_F(PlatformTest, ClickNeedsTheLeftButtonReleasedOverTheControl)
+{
+    Pupil pupil(bench);
+    pupil.click(300, 300);
+    pupil.click(300, 300, Qt::RightButton);
+    pupil.press(300, 300);
+    pupil.release(5000, 2000);
+    QStringList clicks = bench.log.filter(QStringLiteral(".Click"));
+    EXPECT_EQ(clicks, (QStringList{"Card(0).Click 0 0,0"}));
+}
+
+TEST_F(PlatformTest, AWindowMayUnloadItselfInsideItsHandler)
+{
+    bench.unloadOnClick = true;
+    Pupil pupil(bench);
+    pupil.click(300, 300);
+    EXPECT_FALSE(bench.isLoaded());
+    settle();
+    // Reaching a control loads the window again, hidden, from its content.
+    EXPECT_EQ(bench.label(QStringLiteral("Card"), 5).Caption(), QStringLiteral("B"));
+    EXPECT_TRUE(bench.isLoaded());
+    EXPECT_FALSE(bench.isVisible());
+}
+
+TEST_F(PlatformTest, NewArrayElementsAreHiddenCopiesThatVanishOnUnload)
+{
+    auto& first = bench.label(QStringLiteral("Card"), 0);
+    first.setCaption(QStringLiteral("changed"));
+    first.setLeft(123.5f);
+    auto& copy = static_cast<ql::Label&>(bench.loadElement(QStringLiteral("Card"), 300));
+    EXPECT_FALSE(copy.Visible());
+    EXPECT_EQ(copy.Caption(), QStringLiteral("changed"));
+    EXPECT_EQ(copy.Left(), 123.5f);
+    EXPECT_EQ(bench.indices(QStringLiteral("Card")), (std::vector<int16_t>{0, 5, 300}));
+    EXPECT_THROW(bench.loadElement(QStringLiteral("Card"), 5), ql::RuntimeFault);
+    bench.Unload();
+    EXPECT_FALSE(bench.hasControl(QStringLiteral("Card"), 300));
+    EXPECT_THROW(bench.control(QStringLiteral("Card"), 300), ql::RuntimeFault);
+}
+
+TEST_F(PlatformTest, ZOrderChangesWhoTakesTheMouse)
+{
+    Pupil pupil(bench);
+    bench.image(QStringLiteral("Under")).ZOrder(0);
+    pupil.moveTo(300, 300);
+    bench.image(QStringLiteral("Under")).ZOrder(1);
+    pupil.moveTo(300, 300);
+    EXPECT_EQ(bench.log, (QStringList{"Under.MouseMove 0 300,300", "Card(0).MouseMove 0 300,300"}));
+}
+
+TEST_F(PlatformTest, PositionsKeepTheirExactValues)
+{
+    auto& card = bench.label(QStringLiteral("Card"), 0);
+    card.Move(1234.567f, 89.1f);
+    EXPECT_EQ(card.Left(), 1234.567f);
+    EXPECT_EQ(card.Top(), 89.1f);
+}
+
+TEST_F(PlatformTest, ValuesSetFromCodeRaiseClick)
+{
+    bench.checkBox(QStringLiteral("Check1")).setValue(1);
+    bench.checkBox(QStringLiteral("Check1")).setValue(1); // unchanged: no click
+    bench.option(QStringLiteral("Option1"), 1).setValue(true);
+    EXPECT_EQ(bench.log, (QStringList{"Check1.Click 0 0,0", "Option1(1).Click 0 0,0"}));
+    EXPECT_FALSE(bench.option(QStringLiteral("Option1"), 0).Value());
+}
+
+TEST_F(PlatformTest, TimersTickOnlyWhileEnabledAndLoaded)
+{
+    auto& timer = bench.timer(QStringLiteral("Timer1"));
+    EXPECT_FALSE(timer.Enabled());
+    timer.setEnabled(true);
+    timer.fire();
+    EXPECT_EQ(bench.log, (QStringList{"Timer1.Timer 0 0,0"}));
+    bench.Unload();
+    timer.fire(); // a tick after the unload reaches nobody
+    EXPECT_EQ(bench.log.size(), 1);
+}
+
+TEST(Faults, AFaultInAHandlerIsReportedAndTheCourseGoesOn)
+{
+    QStringList reported;
+    ql::setFaultHook([&](const QString& m) { reported << m; });
+    ql::runGuarded(QStringLiteral("X.Label1_Click"), [] { throw ql::RuntimeFault(QStringLiteral("control Label9 does not exist")); });
+    ql::setFaultHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("Label9")));
+}
+
+TEST(Pictures, MissingFilesShowNothingAndCursorsFallBack)
+{
+    const ql::Picture missing = ql::LoadPicture(QStringLiteral("Images\\no_such_picture.jpg"));
+    EXPECT_TRUE(missing.isEmpty());
+    EXPECT_EQ(missing.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ql::LoadPicture(QStringLiteral("Images\\no_busy_m.cur")).cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(ql::Picture().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(Pictures, PathsMatchWithoutRegardToCaseAndCursorsKeepTheirHotSpot)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Images"));
+    // A 2x2 cursor with its hot spot at (1, 0): header, one entry, a tiny 32-bit DIB.
+    QByteArray cur;
+    auto put16 = [&](int v) { cur.append(char(v & 255)).append(char((v >> 8) & 255)); };
+    auto put32 = [&](int v) { put16(v & 0xFFFF); put16(v >> 16); };
+    put16(0); put16(2); put16(1);
+    cur.append(char(2)).append(char(2)).append(char(0)).append(char(0));
+    put16(1); put16(0); put32(40 + 16 + 8); put32(22);
+    put32(40); put32(2); put32(4); put16(1); put16(32); put32(0); put32(16 + 8); put32(0); put32(0); put32(0); put32(0);
+    cur.append(QByteArray(16, char(0xFF))).append(QByteArray(8, char(0)));
+    QFile f(dir.path() + QStringLiteral("/Images/H_Point.CUR"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cur);
+    f.close();
+    const QString before = ql::assetRoot();
+    ql::setAssetRoot(dir.path());
+    EXPECT_EQ(ql::resolveAsset(QStringLiteral("images\\h_point.cur")), f.fileName());
+    EXPECT_EQ(ql::readCursorHotSpot(f.fileName()), QPoint(1, 0));
+    ql::setAssetRoot(before);
+}
+
+TEST(Colours, ParsedFromEveryForm)
+{
+    const std::vector<std::pair<QString, QColor>> cases = {
+        {"&H0000FFFF", QColor(255, 255, 0)}, {"&H00FF0000", QColor(0, 0, 255)}, {"&H00FF8080", QColor(128, 128, 255)},
+        {"RGB(48, 133, 214)", QColor(48, 133, 214)}, {"#102030", QColor(16, 32, 48)}, {"QB(12)", QColor(255, 0, 0)},
+        {"&H8000000F", QColor(192, 192, 192)},
+    };
+    for (const auto& [text, colour] : cases)
+        EXPECT_EQ(ql::parseColor(text), colour) << text.toStdString();
+    EXPECT_THROW(ql::parseColor(QStringLiteral("blue")), ql::ContentError);
+    EXPECT_EQ(ql::QBColor(9), QColor(0, 0, 255));
+    EXPECT_EQ(ql::QBColor(14), QColor(255, 255, 0));
+}
+
+TEST(NumberTexts, WrittenAndReadAsTheCourseDoes)
+{
+    EXPECT_EQ(ql::Str(5), QStringLiteral(" 5"));
+    EXPECT_EQ(ql::Str(-3), QStringLiteral("-3"));
+    EXPECT_EQ(ql::StrNoBlank(12), QStringLiteral("12"));
+    const std::vector<std::pair<QString, double>> vals = {{"12 protons", 12}, {" 1 2", 12}, {"abc", 0}, {"-4", -4}, {"", 0}};
+    for (const auto& [text, value] : vals)
+        EXPECT_EQ(ql::Val(text), value) << text.toStdString();
+    const std::vector<std::pair<double, QString>> formats = {{2.5, "3"}, {-2.5, "-3"}, {2.4999, "2"}, {0.5, "1"}, {-0.4, "0"}};
+    for (const auto& [value, text] : formats)
+        EXPECT_EQ(ql::Format0(value), text) << value;
+}
+
+TEST(RandomNumbers, UniformAndSeedable)
+{
+    ql::seedRandom(7);
+    const double a = ql::Rnd();
+    ql::seedRandom(7);
+    EXPECT_EQ(ql::Rnd(), a);
+    for (int i = 0; i < 1000; ++i) {
+        const int c = ql::RandomChoice(6);
+        ASSERT_GE(c, 0);
+        ASSERT_LT(c, 6);
+    }
+    ql::setFixedSeed(std::nullopt);
+    ql::Randomize();
+    const double first = ql::Rnd();
+    ql::Randomize();
+    EXPECT_NE(ql::Rnd(), first) << "two quick seeds from the clock differ";
+}
+
+TEST(Content, MalformedContentNamesFileAndField)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {R"j({"window":"W","controls":[{"kind":"label","name":"L","box":[0,0,1]}]})j", "L"},
+        {R"j({"window":"W","controls":[{"kind":"label","name":"L","box":[0,0,1,1],"colour":"x"}]})j", "colour"},
+        {R"j({"window":"W","controls":[{"kind":"blob","name":"B","box":[0,0,1,1]}]})j", "blob"},
+        {R"j({"window":"W","controls":[{"style":"nope","name":"L","box":[0,0,1,1]}]})j", "nope"},
+        {R"j({"window":"W","controls":[{"kind":"label","name":"L","index":1,"box":[0,0,1,1]},{"kind":"label","name":"L","index":1,"box":[0,0,1,1]}]})j", "twice"},
+        {R"j({"window":"W","controls":[{"use":"navbar-info","without":["Label3(9)"]}]})j", "Label3(9)"},
+        {R"j({"window":"W","controls":[)j", "W.json"},
+    };
+    for (const auto& [json, fragment] : cases) {
+        try {
+            ql::parseWindowContent(QStringLiteral("W.json"), json);
+            ADD_FAILURE() << "accepted: " << json.toStdString();
+        } catch (const ql::ContentError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(fragment)) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("W.json"))) << e.what();
+        }
+    }
+}

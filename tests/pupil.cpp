@@ -1,0 +1,60 @@
+#include "pupil.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace testing_quillon {
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QPointF Pupil::centreOf(const ql::Control& c)
+{
+    // Containers (frames, picture boxes) offset their children.
+    QPointF p(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
+    for (QWidget* w = c.host(); w && !w->isWindow(); w = w->parentWidget())
+        p += QPointF(w->x() * ql::kTwipsPerPixel, w->y() * ql::kTwipsPerPixel);
+    return p;
+}
+
+void Pupil::send(QEvent::Type type, float x, float y, Qt::MouseButton button)
+{
+    QWidget* top = form_->window();
+    if (!top->isVisible())
+        top->show();
+    QWindow* window = top->windowHandle();
+    const QPointF local(x / ql::kTwipsPerPixel, y / ql::kTwipsPerPixel);
+    const QPointF global = top->mapToGlobal(local);
+    if (type == QEvent::MouseButtonPress)
+        held_ |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        held_ &= ~Qt::MouseButtons(button);
+    QMouseEvent ev(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held_, Qt::NoModifier);
+    QApplication::sendEvent(window, &ev);
+}
+
+void Pupil::moveTo(float x, float y) { send(QEvent::MouseMove, x, y, Qt::NoButton); }
+void Pupil::press(float x, float y, Qt::MouseButton b) { send(QEvent::MouseButtonPress, x, y, b); }
+void Pupil::release(float x, float y, Qt::MouseButton b) { send(QEvent::MouseButtonRelease, x, y, b); }
+
+void Pupil::click(float x, float y, Qt::MouseButton b)
+{
+    moveTo(x, y);
+    press(x, y, b);
+    release(x, y, b);
+}
+
+void Pupil::drag(float fromX, float fromY, float toX, float toY, Qt::MouseButton b)
+{
+    moveTo(fromX, fromY);
+    press(fromX, fromY, b);
+    for (int i = 1; i <= 4; ++i)
+        moveTo(fromX + (toX - fromX) * i / 4, fromY + (toY - fromY) * i / 4);
+    release(toX, toY, b);
+}
+
+} // namespace testing_quillon

@@ -1,0 +1,44 @@
+// Drives a window as a pupil would: mouse events sent to its top-level QWindow, so the
+// window's own hit-testing and capture decide which control receives them.
+#pragma once
+
+#include "platform/form.h"
+
+#include <QEvent>
+#include <QPoint>
+#include <QPointF>
+
+#include <QString>
+#include <ostream>
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace testing_quillon {
+
+class Pupil {
+public:
+    explicit Pupil(ql::Form& form) : form_(&form) {}
+
+    // Positions are twips in the window's client area.
+    void moveTo(float x, float y);
+    void press(float x, float y, Qt::MouseButton button = Qt::LeftButton);
+    void release(float x, float y, Qt::MouseButton button = Qt::LeftButton);
+    void click(float x, float y, Qt::MouseButton button = Qt::LeftButton);
+    void drag(float fromX, float fromY, float toX, float toY, Qt::MouseButton button = Qt::LeftButton);
+
+    // The centre of a control, in twips of the window.
+    static QPointF centreOf(const ql::Control& c);
+    void hover(const ql::Control& c) { const QPointF p = centreOf(c); moveTo(float(p.x()), float(p.y())); }
+    void click(const ql::Control& c) { const QPointF p = centreOf(c); click(float(p.x()), float(p.y())); }
+
+private:
+    void send(QEvent::Type type, float x, float y, Qt::MouseButton button);
+    ql::Form* form_;
+    Qt::MouseButtons held_;
+};
+
+// Lets deferred deletions and posted events run, as the event loop would between two clicks.
+void settle();
+
+} // namespace testing_quillon
