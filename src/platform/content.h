@@ -37,7 +37,7 @@ struct WindowContent {
     bool maximized = false;
     QJsonObject page; // reveal rules of an information page; empty elsewhere
     std::vector<ControlSpec> controls;
-    // The spec of a control by key ("Label3(4)"), searched through frames too.
+    // The content of a control by key ("Label3(4)"), searched through frames too.
     const ControlSpec* find(const QString& key) const;
 };
 
