@@ -1,1 +1,59 @@
-int main(){}
+// Time to open a page: create and load its window, then paint it once, offscreen.
+// Each page is measured on its own; the window is unloaded between iterations, so every
+// iteration is a full open (pictures stay decoded in the cache, as in a running course).
+#include "frame/course.h"
+#include "frame/intro0.h"
+#include "frame/pagetable.h"
+#include "frame/setup.h"
+#include "frame/titlefrm.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+using namespace quillon;
+
+static void OpenPage(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    menuWindow().Load();
+    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        CurrentPage = static_cast<int16_t>(page);
+        ShowCurrentPage();
+        ql::Form& form = PageForm(page);
+        form.window()->render(&canvas);
+        if (page != 0)
+            form.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.SetLabel(pageEntry(page).windowClass);
+}
+BENCHMARK(OpenPage)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
+
+// The animations redraw one frame per tick: the title window every 25 ms.
+static void TitleAnimationTick(benchmark::State& state)
+{
+    ql::Form& title = titleWindow();
+    title.Show();
+    QImage canvas(364, 438, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        title.timer(QStringLiteral("Timer1")).fire();
+        title.window()->render(&canvas);
+    }
+    title.Unload();
+}
+BENCHMARK(TitleAnimationTick)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    resetWindows();
+    return 0;
+}
