@@ -3,11 +3,16 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <QtMath>
 #include <cmath>
 
 namespace ql {
 
 namespace {
+
+// Our fonts' hinted widths differ from the classic ones by a pixel here and there; a line
+// that overflows its box by no more than this still stays on one line, as it was designed.
+qreal wrapSlack(qreal width) { return std::max<qreal>(3, width * 0.01); }
 
 // Lays the caption out the way a classic label does: top-aligned, no inset, wrapped at
 // word boundaries inside the width, explicit line breaks kept, runs of blanks kept.
@@ -29,7 +34,7 @@ qreal layoutCaption(const QString& caption, const QFont& font, qreal width, Alig
         layout.setCacheEnabled(true);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wrap ? width : 1e6);
+            line.setLineWidth(wrap ? width + wrapSlack(width) : 1e6);
             line.setPosition(QPointF(0, y));
             // Centre and right alignment ignore the blanks a wrapped line ends with.
             qreal used = line.naturalTextWidth();
@@ -161,7 +166,7 @@ void Label::paint(QPainter& p) const
     if (r.isEmpty())
         return;
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r.adjusted(0, 0, qCeil(wrapSlack(r.width())), 0));
     if (backStyle_ == 1)
         p.fillRect(r, back_);
     QRect inner = r;
