@@ -7,7 +7,9 @@
 #include "platform/content.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
+#include "platform/fonts.h"
 #include "platform/numtext.h"
+#include "platform/screen.h"
 #include "platform/random.h"
 
 #include <QTemporaryDir>
@@ -277,4 +279,34 @@ TEST(Content, MalformedContentNamesFileAndField)
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("W.json"))) << e.what();
         }
     }
+}
+
+TEST(Fonts, DrawnAtAFixedPixelSizeWithSymbolCaptionsInUnicode)
+{
+    const std::vector<std::pair<float, int>> sizes = {{8.25f, 11}, {17.25f, 23}, {24, 32}, {32.25f, 43}, {36, 48}};
+    for (auto [points, pixels] : sizes)
+        EXPECT_EQ(ql::makeFont({QStringLiteral("Arial"), points, true}).pixelSize(), pixels) << points;
+    EXPECT_EQ(ql::makeFont({QStringLiteral("Times New Roman"), 12}).family(), QStringLiteral("Liberation Serif"));
+    ql::Label arrow(QStringLiteral("Label3"), 4);
+    arrow.setFont({QStringLiteral("Symbol"), 32.25f, true});
+    arrow.setCaption(QStringLiteral("\u00AE"));
+    EXPECT_EQ(arrow.Caption(), QString(QChar(0x2192)));
+}
+
+TEST(CardLibrary, CallsReachTheInstalledLibrary)
+{
+    struct Recording : ql::CardLibrary {
+        std::vector<std::pair<quintptr, int>>* calls;
+        int InitializeDeck(quintptr w) override { calls->push_back({w, -1}); return 1; }
+        int RemoveCard(quintptr w, int id) override { calls->push_back({w, id}); return 1; }
+    };
+    std::vector<std::pair<quintptr, int>> calls;
+    auto fake = std::make_unique<Recording>();
+    fake->calls = &calls;
+    ql::setCards(std::move(fake));
+    ql::cards().InitializeDeck(42);
+    ql::cards().RemoveCard(42, 0);
+    ql::setCards(nullptr);
+    ql::cards().RemoveCard(42, 0); // the default library does nothing
+    EXPECT_EQ(calls, (std::vector<std::pair<quintptr, int>>{{42, -1}, {42, 0}}));
 }

@@ -78,6 +78,12 @@ protected:
     // Asks the container to paint the given pixel area again (windowless controls).
     void repaintArea(const QRect& area) const;
     void repaint() const { repaintArea(paintRect()); }
+    // Sets a property that changes the look, and paints the control again.
+    template <class T, class V> void setLook(T& field, const V& value)
+    {
+        field = value;
+        repaint();
+    }
     // The area a windowless control paints, a little larger than its box for outlines.
     virtual QRect paintRect() const { return pixelRect(); }
     virtual void geometryChanged(const QRect& before);

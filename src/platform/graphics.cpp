@@ -66,36 +66,16 @@ void Image::paint(QPainter& p) const
 
 // ---- Shape ----
 
-void Shape::setShape(ShapeKind s)
-{
-    shape_ = s;
-    repaint();
-}
-void Shape::setBackColor(const QColor& c)
-{
-    back_ = c;
-    repaint();
-}
-void Shape::setBackStyle(int style)
-{
-    backStyle_ = style;
-    repaint();
-}
-void Shape::setBorderColor(const QColor& c)
-{
-    border_ = c;
-    repaint();
-}
+void Shape::setShape(ShapeKind s) { setLook(shape_, s); }
+void Shape::setBackColor(const QColor& c) { setLook(back_, c); }
+void Shape::setBackStyle(int style) { setLook(backStyle_, style); }
+void Shape::setBorderColor(const QColor& c) { setLook(border_, c); }
 void Shape::setBorderWidth(int w)
 {
     borderWidth_ = std::clamp(w, 1, 6);
     repaint();
 }
-void Shape::setBorderStyle(int s)
-{
-    borderStyle_ = s;
-    repaint();
-}
+void Shape::setBorderStyle(int s) { setLook(borderStyle_, s); }
 
 void Shape::copyLookFrom(const Shape& o)
 {
@@ -160,11 +140,7 @@ void Line::setEnds(Twips x1, Twips y1, Twips x2, Twips y2)
     }
 }
 
-void Line::setBorderColor(const QColor& c)
-{
-    color_ = c;
-    repaint();
-}
+void Line::setBorderColor(const QColor& c) { setLook(color_, c); }
 
 void Line::setBorderWidth(int w)
 {

@@ -75,35 +75,15 @@ void Label::setCaption(const QString& text)
     repaint();
 }
 
-void Label::setForeColor(const QColor& c)
-{
-    fore_ = c;
-    repaint();
-}
+void Label::setForeColor(const QColor& c) { setLook(fore_, c); }
 
-void Label::setBackColor(const QColor& c)
-{
-    back_ = c;
-    repaint();
-}
+void Label::setBackColor(const QColor& c) { setLook(back_, c); }
 
-void Label::setBackStyle(int style)
-{
-    backStyle_ = style;
-    repaint();
-}
+void Label::setBackStyle(int style) { setLook(backStyle_, style); }
 
-void Label::setAlignment(Alignment a)
-{
-    alignment_ = a;
-    repaint();
-}
+void Label::setAlignment(Alignment a) { setLook(alignment_, a); }
 
-void Label::setBorderStyle(int border)
-{
-    border_ = border;
-    repaint();
-}
+void Label::setBorderStyle(int border) { setLook(border_, border); }
 
 void Label::setAutoSize(bool on)
 {
