@@ -82,9 +82,9 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
     // Leaving and coming back starts again from step 0.
     page.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 3, {});
     settle();
-    ql::Form& next = PageForm(pageNumber + (pageNumber < kLastPage ? 1 : 0));
-    if (pageNumber < kLastPage)
-        next.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 2, {});
+    // Back with the next page's own Previous button (its index differs by kind of page).
+    if (auto* next = dynamic_cast<PageWindow*>(createdPageForm(pageNumber + 1)); next && next->isLoaded())
+        next->goPrevious();
     else
         openPage(pageNumber);
     settle();
