@@ -3,6 +3,13 @@
 #include "intro0.h"
 #include "titlefrm.h"
 
+#include "exercises/drag/Mixturesplenary.h"
+#include "exercises/drag/Namingactivity.h"
+#include "exercises/drag/Namingactivity2.h"
+#include "exercises/drag/equation2.h"
+#include "exercises/drag/mixturesactivity.h"
+#include "exercises/drag/particletable.h"
+#include "exercises/drag/symbols.h"
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
 #include "pages/infopage.h"
@@ -31,7 +38,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"Elementsdefinition", "Definition", info},
     {"Elementssymbols", "Symbols", info},
     {"periodictable", "The Periodic Table", standIn},
-    {"symbols", "Elements and their Symbols", standIn},
+    {"symbols", "Elements and their Symbols", make<Symbols>},
     {"dialasum2", "Dial An Element", standIn},
     {"pairs", "Plenary - Pairing Elements with their Symbols", standIn},
     {"Moleculesobjectives", "Objectives", info},
@@ -52,8 +59,8 @@ const std::array<PageEntry, 93> kPages = {{
     {"Mixturesair", "Air", info},
     {"mixturesSFe", "Mixture of Sulphur and Iron", info},
     {"compounds", "Elements, Compounds and Mixtures", standIn},
-    {"mixturesactivity", "Mixtures Activity", standIn},
-    {"Mixturesplenary", "Plenary", standIn},
+    {"mixturesactivity", "Mixtures Activity", make<Mixturesactivity>},
+    {"Mixturesplenary", "Plenary", make<Mixturesplenary>},
     {"Formulasobj", "Objectives", info},
     {"Formulas", "Definition", info},
     {"Formulawater", "Water", info},
@@ -66,9 +73,9 @@ const std::array<PageEntry, 93> kPages = {{
     {"Namingobjective", "Objective", info},
     {"Namingdefinition", "Definition", info},
     {"Namingexamples", "Examples of Simple Compounds", info},
-    {"Namingactivity", "Naming Simple Compounds Activity", standIn},
+    {"Namingactivity", "Naming Simple Compounds Activity", make<Namingactivity>},
     {"Namingexamples2", "More Complicated Examples", info},
-    {"Namingactivity2", "Naming More Complicated Compounds", standIn},
+    {"Namingactivity2", "Naming More Complicated Compounds", make<Namingactivity2>},
     {"Namingexamples3", "Hydroxides and Hydrogen Carbonates", info},
     {"Naminghydroxides", "Naming Compounds Containing Hydrogen", info},
     {"Wordsobj", "Objective", info},
@@ -80,24 +87,24 @@ const std::array<PageEntry, 93> kPages = {{
     {"Equationsbalancing", "Balancing Symbol Equations", info},
     {"balancingexamples", "Balancing Equations Examples", standIn},
     {"balancing", "Balancing Equations Activity", standIn},
-    {"equation2", "Complete the Equations", standIn},
+    {"equation2", "Complete the Equations", make<Equation2>},
     {"Atomsobj", "Objectives", info},
     {"Atomssize", "The Size of Atoms", info},
     {"Atomscomponents", "Components of Atoms", info},
     {"Atomsarrangement", "The Structure of Atoms", info},
     {"Atomsanimation", "The Helium Atom", info},
     {"Atomsproperties", "Sub-atomic Particles", info},
-    {"subatomic", "Sub-atomic Particles Activity", standIn},
+    {"subatomic", "Sub-atomic Particles Activity", make<Subatomic>},
     {"Atomsnumber", "Atomic Number", info},
     {"Atomslithium", "Lithium and Beryllium", info},
-    {"atomicmass", "Atomic Mass Activity", standIn},
-    {"atomicneutrons", "Number of neutrons Activity", standIn},
+    {"atomicmass", "Atomic Mass Activity", make<Atomicmass>},
+    {"atomicneutrons", "Number of neutrons Activity", make<Atomicneutrons>},
     {"Nucleusmaker", "Nucleus Builder", standIn},
     {"Shellsobj", "Objective", info},
     {"Shellsdef", "The Electrons in an Atom", info},
     {"Shellselectrons", "The Number of Electrons", info},
-    {"atomicactivity", "Atomic Components Activity", standIn},
-    {"Shellstable", "Number of Electrons Activity", standIn},
+    {"atomicactivity", "Atomic Components Activity", make<Atomicactivity>},
+    {"Shellstable", "Number of Electrons Activity", make<Shellstable>},
     {"Shellsarrangement", "Electron Shells", info},
     {"Shellsstructure", "Shell Structure", info},
     {"Shellsfilling", "Filling the Shells", info},

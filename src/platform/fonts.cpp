@@ -14,7 +14,7 @@ QString familyFor(const QString& name)
         {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
-        {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans Condensed")},
         {QStringLiteral("symbol"), QStringLiteral("DejaVu Sans")},
     };
     return twins.value(name.toLower(), QStringLiteral("Liberation Sans"));

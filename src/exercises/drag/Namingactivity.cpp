@@ -1,0 +1,104 @@
+#include "Namingactivity.h"
+
+#include "platform/random.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int16_t kRows = 8;
+
+DragMatchLayout namingLayout()
+{
+    DragMatchLayout l;
+    l.items = kRows;
+    l.scoring = Scoring::ScoreByIndex;
+    l.scoreText = ScoreTextForm::Scored;
+    l.scoreLabel = QStringLiteral("Label10");
+    l.background = QColor(255, 255, 255);
+    l.bar = DragBar::GreyNoArrow;
+    l.hover = ButtonHover::Highlight;
+    l.scoreHides = ScoreHides::OnDrop;
+    l.newQuestion = 3;
+    return l;
+}
+
+} // namespace
+
+const std::array<const char*, NamingActivityPage::kMetals>& NamingActivityPage::metalList()
+{
+    static const std::array<const char*, kMetals> list = {
+        "nickel",    "lithium",   "silver",  "copper", "lead",      "tin",    "iron",      "zinc",
+        "aluminium", "magnesium", "calcium", "sodium", "potassium", "sodium", "aluminium", "cobalt",
+    };
+    return list;
+}
+
+NamingActivityPage::NamingActivityPage(QString className) : DragMatchPage(std::move(className), namingLayout()) {}
+
+void NamingActivityPage::setUpExercise()
+{
+    storeItemCount(kRows);
+    calculate();
+}
+
+void NamingActivityPage::NewQuestion()
+{
+    StartAgain();
+    calculate();
+}
+
+void NamingActivityPage::calculate()
+{
+    const int n = itemCount();
+    for (int16_t i = 0; i < n; ++i)
+        TargetBox(i).setVisible(false);
+    ql::Randomize();
+    drawRows();
+    for (int16_t i = 0; i < n; ++i) {
+        const auto row = static_cast<size_t>(i);
+        MetalNames[row] = QString::fromLatin1(metalList()[static_cast<size_t>(MetalIndex[row])]);
+        NonMetalNames[row] = QString::fromLatin1(nonMetal(NonMetalIndex[row]));
+        CompoundEndings[row] = QString::fromLatin1(ending(NonMetalIndex[row]));
+    }
+    for (int16_t i = 0; i < n; ++i) {
+        const auto row = static_cast<size_t>(i);
+        label(QStringLiteral("Label5"), static_cast<int16_t>(2 * i)).setCaption(MetalNames[row]);
+        label(QStringLiteral("Label5"), static_cast<int16_t>(2 * i + 1)).setCaption(NonMetalNames[row]);
+        TargetBox(i).setCaption(MetalNames[row] + QLatin1Char(' ') + CompoundEndings[row]);
+    }
+    setlabels();
+}
+
+void NamingActivityPage::setlabels() { DragSetUp(CopyAnswers::Yes); }
+
+const std::array<const char*, Namingactivity::kNonMetals>& Namingactivity::nonMetalList()
+{
+    static const std::array<const char*, kNonMetals> list = {
+        "fluorine", "chlorine", "bromine", "iodine", "oxygen", "sulphur", "nitrogen", "carbon",
+    };
+    return list;
+}
+
+const std::array<const char*, Namingactivity::kNonMetals>& Namingactivity::endingList()
+{
+    static const std::array<const char*, kNonMetals> list = {
+        "fluoride", "chloride", "bromide", "iodide", "oxide", "sulphide", "nitride", "carbide",
+    };
+    return list;
+}
+
+Namingactivity::Namingactivity() : NamingActivityPage(QStringLiteral("Namingactivity")) {}
+
+void Namingactivity::drawRows()
+{
+    // Each row draws its metal on its own, so a metal may stand in several rows.
+    for (size_t i = 0; i < kRows; ++i)
+        MetalIndex[i] = static_cast<int16_t>(ql::RandomChoice(kMetals));
+    // The eight non-metals once each, in list order from a random one.
+    NonMetalIndex[0] = static_cast<int16_t>(ql::RandomChoice(kNonMetals));
+    for (size_t i = 1; i < kRows; ++i)
+        NonMetalIndex[i] = static_cast<int16_t>((static_cast<int>(i) + NonMetalIndex[0]) % kNonMetals);
+}
+
+} // namespace quillon
