@@ -2,7 +2,7 @@
 // cards, scoring by text where answers repeat, and the drop windows their geometry makes.
 #include "course_fixture.h"
 
-#include "exercises/drag/particletable.h"
+#include "exercises/drag/dragmatchpage.h"
 #include "frame/course.h"
 #include "platform/color.h"
 #include "platform/picture.h"
@@ -40,9 +40,9 @@ class ParticleTable : public CourseTest {
 protected:
     DragMatchPage& open(int number)
     {
-        auto* p = dynamic_cast<ParticleTablePage*>(&openPage(number));
+        auto* p = dynamic_cast<DragMatchPage*>(&openPage(number));
         if (!p)
-            throw std::runtime_error("not a particle-table page");
+            throw std::runtime_error("not a drag page");
         return *p;
     }
 

@@ -7,7 +7,8 @@
 #include "frame/course.h"
 #include "platform/picture.h"
 
-#include <optional>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace quillon;
 using namespace testing_quillon;
@@ -22,38 +23,15 @@ const QString kButtons = QStringLiteral("Label3");
 // 4680, 6000, all 1125 x 630. Answers: 8 19 79 8 20 118 16 39 197 (cards 0 and 3 equal).
 constexpr int kAtomicMass = 66;
 
-// The template under other layouts, on the same content.
+// The template under other "drag" settings, on the same content.
 class LayoutPage : public DragMatchPage {
 public:
-    explicit LayoutPage(DragMatchLayout l) : DragMatchPage(QStringLiteral("LayoutPage"), std::move(l), QStringLiteral("atomicmass")) {}
+    explicit LayoutPage(const QJsonObject& drag) : DragMatchPage(QStringLiteral("LayoutPage"), QStringLiteral("atomicmass"), drag) {}
 };
 
-// A page that keeps its own item count.
-class OwnCountPage : public DragMatchPage {
-public:
-    OwnCountPage() : DragMatchPage(QStringLiteral("OwnCountPage"), layout9(), QStringLiteral("atomicmass")) {}
-    std::optional<int16_t> FormItemCount;
-    int itemCount() const override { return FormItemCount.value_or(0); }
-
-protected:
-    void storeItemCount(int16_t n) override { FormItemCount = n; }
-
-private:
-    static DragMatchLayout layout9()
-    {
-        DragMatchLayout l;
-        l.items = 9;
-        return l;
-    }
-};
-
-DragMatchLayout atomicMassLayout(Scoring scoring, ScoreTextForm form)
+QJsonObject atomicMassLayout(const char* scoring, const char* form)
 {
-    DragMatchLayout l;
-    l.items = 9;
-    l.scoring = scoring;
-    l.scoreText = form;
-    return l;
+    return {{"items", 9}, {"scoring", scoring}, {"scoreText", form}};
 }
 
 class DragMatch : public CourseTest {
@@ -399,14 +377,14 @@ TEST_F(DragMatch, ScoringByCaptionCountsEachBoxOnce)
 TEST_F(DragMatch, EqualCardsSwappedScoreByCaptionButNotByIndex)
 {
     struct Case {
-        Scoring scoring;
-        ScoreTextForm form;
+        const char* scoring;
+        const char* form;
         const char* full;
         const char* swapped;
     };
     const Case cases[] = {
-        {Scoring::ScoreByCaption, ScoreTextForm::Correct, "9 out of 9 correct", "9 out of 9 correct"},
-        {Scoring::ScoreByIndex, ScoreTextForm::Scored, " 9 out of 9 scored ", " 7 out of 9 scored "},
+        {"caption", "correct", "9 out of 9 correct", "9 out of 9 correct"},
+        {"index", "scored", " 9 out of 9 scored ", " 7 out of 9 scored "},
     };
     for (const Case& c : cases) {
         LayoutPage page(atomicMassLayout(c.scoring, c.form));
@@ -429,11 +407,11 @@ TEST_F(DragMatch, EqualCardsSwappedScoreByCaptionButNotByIndex)
 TEST_F(DragMatch, NoCardRightScoresZeroInBothForms)
 {
     struct Case {
-        ScoreTextForm form;
+        const char* form;
         const char* text;
     };
-    for (const Case& c : {Case{ScoreTextForm::Correct, "0 out of 9 correct"}, Case{ScoreTextForm::Scored, " 0 out of 9 scored "}}) {
-        LayoutPage page(atomicMassLayout(Scoring::ScoreByIndex, c.form));
+    for (const Case& c : {Case{"correct", "0 out of 9 correct"}, Case{"scored", " 0 out of 9 scored "}}) {
+        LayoutPage page(atomicMassLayout("index", c.form));
         page.Show();
         // Each card in the box of the next index: every box full, none right (cards 0 and
         // 3 read the same but lie in boxes 1 and 4).
@@ -478,8 +456,8 @@ TEST_F(DragMatch, ADropHidesTheScoreAndStartAgainSendsEveryCardHome)
 
 TEST_F(DragMatch, AScoreThatHidesOnCardMovesHidesWithNoButtonHeld)
 {
-    DragMatchLayout l = atomicMassLayout(Scoring::ScoreByIndex, ScoreTextForm::Correct);
-    l.scoreHides = ScoreHides::OnCardMove;
+    QJsonObject l = atomicMassLayout("index", "correct");
+    l.insert(QStringLiteral("scoreHides"), QStringLiteral("cardMove"));
     LayoutPage page(l);
     page.Show();
     for (int16_t i = 0; i < 9; ++i)
@@ -523,7 +501,7 @@ TEST_F(DragMatch, SetUpMovesTheAnswersOntoTheCardsAndEmptiesTheBoxes)
 TEST_F(DragMatch, APageWithItsOwnCountLeavesItemCountAlone)
 {
     ItemCount = 4;
-    OwnCountPage page;
+    LayoutPage page({{"items", 9}, {"ownItemCount", true}});
     page.Show();
     EXPECT_EQ(ItemCount, 4);
     EXPECT_EQ(page.FormItemCount, 9);
@@ -538,18 +516,59 @@ TEST_F(DragMatch, APageWithItsOwnCountLeavesItemCountAlone)
     page.Unload();
 }
 
+// ---- the "drag" object ----
+
+TEST_F(DragMatch, AFaultyDragObjectIsRefusedNamingTheFileAndTheField)
+{
+    struct Case {
+        const char* drag;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({})", "items"},
+        {R"({"items": 0})", "items"},
+        {R"({"items": 9.5})", "items"},
+        {R"({"items": 10})", "items"}, // the window has nine boxes, cards and slots
+        {R"({"items": 9, "scoring": "text"})", "scoring"},
+        {R"({"items": 9, "scoreText": 1})", "scoreText"},
+        {R"({"items": 9, "scoreLabel": "Label99"})", "scoreLabel"},
+        {R"({"items": 9, "background": "blue"})", "background"},
+        {R"({"items": 9, "bar": "grey"})", "bar"},
+        {R"({"items": 9, "hover": "glow"})", "hover"},
+        {R"({"items": 9, "scoreHides": "never"})", "scoreHides"},
+        {R"({"items": 9, "nav": 4})", "nav"},
+        {R"({"items": 9, "nav": {"previous": -1}})", "nav.previous"},
+        {R"({"items": 9, "nav": {"last": 6}})", "nav.last"},
+        {R"({"items": 9, "newQuestion": 3})", "newQuestion"}, // no Label3(3) on this window
+        {R"({"items": 9, "checkScore": null})", "checkScore"},
+        {R"({"items": 9, "ownItemCount": "yes"})", "ownItemCount"},
+        {R"({"items": 9, "scoreHide": "drop"})", "scoreHide"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drag);
+        const QJsonObject drag = QJsonDocument::fromJson(c.drag).object();
+        try {
+            LayoutPage page(drag);
+            ADD_FAILURE() << "accepted";
+        } catch (const ql::ContentError& e) {
+            const std::string expected = std::string("atomicmass.json: drag: ") + c.field + ": ";
+            EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST_F(DragMatch, HoveringAButtonHighlightsOnlyWhereTheLayoutSaysSo)
 {
-    for (ButtonHover hover : {ButtonHover::HandOnly, ButtonHover::Highlight}) {
-        DragMatchLayout l = atomicMassLayout(Scoring::ScoreByIndex, ScoreTextForm::Correct);
-        l.hover = hover;
+    for (const char* hover : {"hand", "highlight"}) {
+        QJsonObject l = atomicMassLayout("index", "correct");
+        l.insert(QStringLiteral("hover"), QLatin1String(hover));
         LayoutPage page(l);
         page.Show();
         ql::Label& startAgain = page.label(kButtons, 1);
         startAgain.setBackStyle(0);
         Pupil(page).hover(startAgain);
         EXPECT_EQ(page.MouseIcon(), ql::LoadPicture(QStringLiteral("Images\\H_POINT.cur")));
-        EXPECT_EQ(startAgain.BackStyle(), hover == ButtonHover::Highlight ? 1 : 0);
+        EXPECT_EQ(startAgain.BackStyle(), std::string(hover) == "highlight" ? 1 : 0);
         page.Unload();
         settle();
     }

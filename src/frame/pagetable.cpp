@@ -3,12 +3,10 @@
 #include "intro0.h"
 #include "titlefrm.h"
 
-#include "exercises/drag/Mixturesplenary.h"
 #include "exercises/drag/Namingactivity.h"
 #include "exercises/drag/Namingactivity2.h"
+#include "exercises/drag/dragmatchpage.h"
 #include "exercises/drag/equation2.h"
-#include "exercises/drag/mixturesactivity.h"
-#include "exercises/drag/particletable.h"
 #include "exercises/drag/symbols.h"
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
@@ -25,10 +23,12 @@ namespace {
 template <class T> std::unique_ptr<ql::Form> make(const char*) { return std::make_unique<T>(); }
 // An information page that only reveals its content step by step.
 std::unique_ptr<ql::Form> info(const char* windowClass) { return makeInfoPage(windowClass); }
+// A drag-and-drop exercise set up by the "drag" object of its content alone.
+std::unique_ptr<ql::Form> drag(const char* windowClass) { return std::make_unique<DragMatchPage>(QString::fromLatin1(windowClass)); }
 // A page whose window is still to be built: its title and the navigation bar.
 std::unique_ptr<ql::Form> standIn(const char* windowClass) { return std::make_unique<StandInPage>(windowClass); }
 
-// To give a page a class of its own, replace its factory (info or standIn) by make<Class>
+// To give a page a class of its own, replace its factory (info, drag or standIn) by make<Class>
 // and include the class's header above.
 const std::array<PageEntry, 93> kPages = {{
     {"intro0", "Main Menu", make<Intro0>},
@@ -59,8 +59,8 @@ const std::array<PageEntry, 93> kPages = {{
     {"Mixturesair", "Air", info},
     {"mixturesSFe", "Mixture of Sulphur and Iron", info},
     {"compounds", "Elements, Compounds and Mixtures", standIn},
-    {"mixturesactivity", "Mixtures Activity", make<Mixturesactivity>},
-    {"Mixturesplenary", "Plenary", make<Mixturesplenary>},
+    {"mixturesactivity", "Mixtures Activity", drag},
+    {"Mixturesplenary", "Plenary", drag},
     {"Formulasobj", "Objectives", info},
     {"Formulas", "Definition", info},
     {"Formulawater", "Water", info},
@@ -94,17 +94,17 @@ const std::array<PageEntry, 93> kPages = {{
     {"Atomsarrangement", "The Structure of Atoms", info},
     {"Atomsanimation", "The Helium Atom", info},
     {"Atomsproperties", "Sub-atomic Particles", info},
-    {"subatomic", "Sub-atomic Particles Activity", make<Subatomic>},
+    {"subatomic", "Sub-atomic Particles Activity", drag},
     {"Atomsnumber", "Atomic Number", info},
     {"Atomslithium", "Lithium and Beryllium", info},
-    {"atomicmass", "Atomic Mass Activity", make<Atomicmass>},
-    {"atomicneutrons", "Number of neutrons Activity", make<Atomicneutrons>},
+    {"atomicmass", "Atomic Mass Activity", drag},
+    {"atomicneutrons", "Number of neutrons Activity", drag},
     {"Nucleusmaker", "Nucleus Builder", standIn},
     {"Shellsobj", "Objective", info},
     {"Shellsdef", "The Electrons in an Atom", info},
     {"Shellselectrons", "The Number of Electrons", info},
-    {"atomicactivity", "Atomic Components Activity", make<Atomicactivity>},
-    {"Shellstable", "Number of Electrons Activity", make<Shellstable>},
+    {"atomicactivity", "Atomic Components Activity", drag},
+    {"Shellstable", "Number of Electrons Activity", drag},
     {"Shellsarrangement", "Electron Shells", info},
     {"Shellsstructure", "Shell Structure", info},
     {"Shellsfilling", "Filling the Shells", info},

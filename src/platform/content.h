@@ -36,6 +36,7 @@ struct WindowContent {
     QString border; // "fixed", "sizable" or "none"
     bool maximized = false;
     QJsonObject page; // reveal rules of an information page; empty elsewhere
+    QJsonObject drag; // settings of a drag-and-drop exercise; empty elsewhere
     std::vector<ControlSpec> controls;
     // The content of a control by key ("Label3(4)"), searched through frames too.
     const ControlSpec* find(const QString& key) const;

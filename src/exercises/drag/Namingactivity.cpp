@@ -8,21 +8,6 @@ namespace {
 
 constexpr int16_t kRows = 8;
 
-DragMatchLayout namingLayout()
-{
-    DragMatchLayout l;
-    l.items = kRows;
-    l.scoring = Scoring::ScoreByIndex;
-    l.scoreText = ScoreTextForm::Scored;
-    l.scoreLabel = QStringLiteral("Label10");
-    l.background = QColor(255, 255, 255);
-    l.bar = DragBar::GreyNoArrow;
-    l.hover = ButtonHover::Highlight;
-    l.scoreHides = ScoreHides::OnDrop;
-    l.newQuestion = 3;
-    return l;
-}
-
 } // namespace
 
 const std::array<const char*, NamingActivityPage::kMetals>& NamingActivityPage::metalList()
@@ -34,7 +19,7 @@ const std::array<const char*, NamingActivityPage::kMetals>& NamingActivityPage::
     return list;
 }
 
-NamingActivityPage::NamingActivityPage(QString className) : DragMatchPage(std::move(className), namingLayout()) {}
+NamingActivityPage::NamingActivityPage(QString className) : DragMatchPage(std::move(className)) { requireItems(kRows); }
 
 void NamingActivityPage::setUpExercise()
 {

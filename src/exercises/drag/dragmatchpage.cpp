@@ -4,8 +4,13 @@
 #include "frame/pagetable.h"
 #include "frame/pointers.h"
 #include "frame/setup.h"
+#include "platform/color.h"
+#include "platform/content.h"
 #include "platform/numtext.h"
 #include "platform/picture.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace quillon {
 
@@ -29,6 +34,150 @@ bool catches(const ql::Label& slot, float x, float y)
     return left < x && x < right && top < y && y < bottom;
 }
 
+// Reads the "drag" object of a window's content; every fault names the file and the field.
+class DragReader {
+public:
+    DragReader(const QJsonObject& drag, const ql::WindowContent& content)
+        : drag_(drag), content_(content), where_(content.name + QStringLiteral(".json: drag: "))
+    {
+    }
+
+    [[noreturn]] void fail(const QString& field, const QString& what) const
+    {
+        throw ql::ContentError(where_ + field + QStringLiteral(": ") + what);
+    }
+
+    // Every key of `o` is one of `known`.
+    void onlyKeys(const QJsonObject& o, std::initializer_list<const char*> known, const QString& prefix = {}) const
+    {
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            bool found = false;
+            for (const char* k : known)
+                found = found || it.key() == QLatin1String(k);
+            if (!found)
+                fail(prefix + it.key(), QStringLiteral("unknown key"));
+        }
+    }
+
+    // A whole number from 0 to 32767 at o[key]; null gives kNoButton where `nullable`.
+    int16_t number(const QJsonObject& o, const char* key, const QString& field, int16_t fallback, bool nullable = false) const
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return fallback;
+        if (v.isNull() && nullable)
+            return kNoButton;
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d != static_cast<double>(static_cast<int>(d)) || d < 0 || d > 32767)
+            fail(field, QStringLiteral("not a whole number from 0 to 32767%1").arg(nullable ? QStringLiteral(" or null") : QString()));
+        return static_cast<int16_t>(d);
+    }
+    int16_t number(const char* key, int16_t fallback, bool nullable = false) const
+    {
+        return number(drag_, key, QString::fromLatin1(key), fallback, nullable);
+    }
+
+    // drag[key], refused when it is there with another type.
+    QJsonValue typed(const char* key, QJsonValue::Type type, const char* what) const
+    {
+        const QJsonValue v = drag_.value(QLatin1String(key));
+        if (!v.isUndefined() && v.type() != type)
+            fail(QString::fromLatin1(key), QString::fromLatin1(what));
+        return v;
+    }
+
+    QString text(const char* key, const QString& fallback) const
+    {
+        return typed(key, QJsonValue::String, "not a string").toString(fallback);
+    }
+
+    // One of the named values.
+    template <class E> E choice(const char* key, E fallback, std::initializer_list<std::pair<const char*, E>> values) const
+    {
+        if (!drag_.contains(QLatin1String(key)))
+            return fallback;
+        const QString t = text(key, {});
+        QStringList names;
+        for (const auto& [name, value] : values) {
+            if (t == QLatin1String(name))
+                return value;
+            names << QString::fromLatin1(name);
+        }
+        fail(QString::fromLatin1(key), QStringLiteral("unknown value \"%1\" (%2)").arg(t, names.join(QStringLiteral(", "))));
+    }
+
+    bool flag(const char* key, bool fallback) const
+    {
+        return typed(key, QJsonValue::Bool, "not true or false").toBool(fallback);
+    }
+
+    // The control the field names must be in the window's content.
+    void requireControl(const QString& field, const QString& name, int16_t index) const
+    {
+        if (!content_.find(ql::controlKey(name, index)))
+            fail(field, QStringLiteral("%1 is not a control of the window").arg(ql::controlKey(name, index)));
+    }
+
+private:
+    const QJsonObject& drag_;
+    const ql::WindowContent& content_;
+    QString where_;
+};
+
+DragMatchLayout readLayout(const QJsonObject& drag, const ql::WindowContent& content)
+{
+    const DragReader r(drag, content);
+    r.onlyKeys(drag, {"items", "scoring", "scoreText", "scoreLabel", "background", "bar", "hover", "scoreHides",
+                      "nav", "startAgain", "checkScore", "newQuestion", "ownItemCount"});
+    DragMatchLayout l;
+    if (!drag.contains(QLatin1String("items")))
+        r.fail(QStringLiteral("items"), QStringLiteral("is missing"));
+    l.items = r.number("items", 0);
+    if (l.items < 1)
+        r.fail(QStringLiteral("items"), QStringLiteral("must be at least 1"));
+    l.scoring = r.choice("scoring", l.scoring, {{"index", Scoring::ScoreByIndex}, {"caption", Scoring::ScoreByCaption}});
+    l.scoreText = r.choice("scoreText", l.scoreText, {{"correct", ScoreTextForm::Correct}, {"scored", ScoreTextForm::Scored}});
+    l.scoreLabel = r.text("scoreLabel", l.scoreLabel);
+    if (drag.contains(QLatin1String("background"))) {
+        const QString background = r.text("background", {});
+        try {
+            l.background = ql::parseColor(background);
+        } catch (const ql::ContentError& e) {
+            r.fail(QStringLiteral("background"), QString::fromUtf8(e.what()));
+        }
+    }
+    l.bar = r.choice("bar", l.bar, {{"blueNoArrow", DragBar::BlueNoArrow}, {"greyNoArrow", DragBar::GreyNoArrow}});
+    l.hover = r.choice("hover", l.hover, {{"hand", ButtonHover::HandOnly}, {"highlight", ButtonHover::Highlight}});
+    l.scoreHides = r.choice("scoreHides", l.scoreHides, {{"drop", ScoreHides::OnDrop}, {"cardMove", ScoreHides::OnCardMove}});
+
+    const QJsonValue nav = drag.value(QLatin1String("nav"));
+    if (!nav.isUndefined() && !nav.isObject())
+        r.fail(QStringLiteral("nav"), QStringLiteral("not an object"));
+    const QJsonObject navKeys = nav.toObject();
+    r.onlyKeys(navKeys, {"menu", "previous", "next"}, QStringLiteral("nav."));
+    l.nav.menu = r.number(navKeys, "menu", QStringLiteral("nav.menu"), l.nav.menu);
+    l.nav.previous = r.number(navKeys, "previous", QStringLiteral("nav.previous"), l.nav.previous);
+    l.nav.next = r.number(navKeys, "next", QStringLiteral("nav.next"), l.nav.next);
+    l.startAgain = r.number("startAgain", l.startAgain);
+    l.checkScore = r.number("checkScore", l.checkScore);
+    l.newQuestion = r.number("newQuestion", l.newQuestion, true);
+    l.ownItemCount = r.flag("ownItemCount", l.ownItemCount);
+
+    r.requireControl(QStringLiteral("scoreLabel"), l.scoreLabel, ql::kNoIndex);
+    const std::pair<const char*, int16_t> buttons[] = {{"nav.menu", l.nav.menu}, {"nav.previous", l.nav.previous},
+                                                       {"nav.next", l.nav.next}, {"startAgain", l.startAgain},
+                                                       {"checkScore", l.checkScore}, {"newQuestion", l.newQuestion}};
+    for (const auto& [field, index] : buttons) {
+        if (index != kNoButton)
+            r.requireControl(QString::fromLatin1(field), kButtons, index);
+    }
+    for (int16_t i = 0; i < l.items; ++i) {
+        for (const QString& array : {kBox, kCard, kHome})
+            r.requireControl(QStringLiteral("items"), array, i);
+    }
+    return l;
+}
+
 } // namespace
 
 QString scoreText(ScoreTextForm form, int score, int total)
@@ -38,8 +187,20 @@ QString scoreText(ScoreTextForm form, int score, int total)
     return ql::Str(score) + QStringLiteral(" out of") + ql::Str(total) + QStringLiteral(" scored ");
 }
 
-DragMatchPage::DragMatchPage(QString className, DragMatchLayout layout, QString contentName)
-    : PageWindow(std::move(className), std::move(contentName), layout.nav), layout_(std::move(layout))
+DragMatchPage::DragMatchPage(QString className, QString contentName)
+    : DragMatchPage(className, contentName,
+                    ql::windowContent(contentName.isEmpty() ? className : contentName).drag)
+{
+}
+
+DragMatchPage::DragMatchPage(QString className, QString contentName, const QJsonObject& drag)
+    : DragMatchPage(className, contentName,
+                    readLayout(drag, ql::windowContent(contentName.isEmpty() ? className : contentName)))
+{
+}
+
+DragMatchPage::DragMatchPage(const QString& className, const QString& contentName, DragMatchLayout layout)
+    : PageWindow(className, contentName, layout.nav), layout_(std::move(layout))
 {
     on(QStringLiteral("Label2_MouseMove"), [this](int16_t i, const ql::MouseArgs& a) { Label2_MouseMove(i, a); });
     on(QStringLiteral("Label2_MouseUp"), [this](int16_t i, const ql::MouseArgs& a) { Label2_MouseUp(i, a); });
@@ -54,9 +215,21 @@ ql::Label& DragMatchPage::HomeSlot(int16_t i) { return label(kHome, i); }
 ql::Label& DragMatchPage::ScoreLabel() { return label(layout_.scoreLabel); }
 ql::Label& DragMatchPage::CheckScoreButton() { return label(kButtons, layout_.checkScore); }
 
-int DragMatchPage::itemCount() const { return ItemCount.value_or(0); }
+int DragMatchPage::itemCount() const { return layout_.ownItemCount ? FormItemCount.value_or(0) : ItemCount.value_or(0); }
 
-void DragMatchPage::storeItemCount(int16_t n) { ItemCount = n; }
+void DragMatchPage::storeItemCount(int16_t n)
+{
+    if (layout_.ownItemCount)
+        FormItemCount = n;
+    else
+        ItemCount = n;
+}
+
+void DragMatchPage::requireItems(int16_t n) const
+{
+    if (layout_.items != n)
+        throw ql::ContentError(QStringLiteral("%1.json: drag: items: this page deals %2, not %3").arg(contentName()).arg(n).arg(layout_.items));
+}
 
 void DragMatchPage::Form_Load()
 {

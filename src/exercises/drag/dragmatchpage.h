@@ -11,23 +11,26 @@
 //     slots, the hidden score label, and Label3 with Menu, "Start Again", "Check Score"
 //     (hidden), Previous, Next and perhaps "New Question(s)". List the bar picture and the
 //     Menu / Previous / Next buttons above the cards, the cards above everything else.
-//   - The page class passes a DragMatchLayout to the constructor:
-//         class Subatomic : public DragMatchPage {
+//   - The content's top-level "drag" object sets the template up: the number of items, the
+//     scoring, the score text and label, the background, the bar, what hovering a button
+//     does, when the score hides, which Label3 element does what, and whether the page keeps
+//     its own item count (content/README.md lists the keys and defaults). The constructor
+//     reads and checks it; a fault throws ContentError naming the file and the field.
+//   - A page that only configures the template has no class: its line in the page table
+//     uses the `drag` factory, which makes a DragMatchPage for the window class.
+//   - A page that does more derives from DragMatchPage and passes its window class:
+//         class Symbols : public DragMatchPage {
 //         public:
-//             Subatomic() : DragMatchPage(QStringLiteral("subatomic"), [] {
-//                 DragMatchLayout l;
-//                 l.items = 9;
-//                 l.scoring = Scoring::ScoreByCaption;
-//                 return l;
-//             }()) {}
+//             Symbols() : DragMatchPage(QStringLiteral("symbols")) { requireItems(6); }
+//         protected:
+//             void setUpExercise() override;
 //         };
-//   - Form_Load runs the page set-up (SetupPageWindow, the layout's bar picture and
-//     background), then setUpExercise(): by default ItemCount = N and the drag set-up with
-//     the boxes' captions moved onto the cards. Pages that deal their own answers override
+//   - Form_Load runs the page set-up (SetupPageWindow, the bar picture and background),
+//     then setUpExercise(): by default the item count = N and the drag set-up with the
+//     boxes' captions moved onto the cards. Pages that deal their own answers override
 //     setUpExercise() and call storeItemCount() and DragSetUp() themselves.
-//   - Hooks: NewQuestion() (the layout's newQuestion button), StartAgain() and CheckScore()
-//     (virtual, for pages that add work), itemCount()/storeItemCount() (a page that keeps its
-//     own count overrides both and leaves ItemCount alone), Label2_MouseMove/_MouseUp.
+//   - Hooks: NewQuestion() (the "newQuestion" button), StartAgain() and CheckScore()
+//     (virtual, for pages that add work), Label2_MouseMove/_MouseUp.
 //   - Other handlers are registered as usual with on()/onIndexed()/onPlain() in the page's
 //     constructor; registering Form_MouseMove or Label3_MouseMove again replaces the template's.
 #pragma once
@@ -35,7 +38,10 @@
 #include "pages/pagewindow.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QString>
+
+#include <optional>
 
 namespace quillon {
 
@@ -77,8 +83,9 @@ enum class ScoreHides {
 
 inline constexpr int16_t kNoButton = -1;
 
+// The content's "drag" object, read. The values here are the defaults of its keys.
 struct DragMatchLayout {
-    int16_t items = 6;                                // N, stored in the item count at set-up
+    int16_t items = 0;                                // N ("items", required)
     Scoring scoring = Scoring::ScoreByIndex;
     ScoreTextForm scoreText = ScoreTextForm::Correct;
     QString scoreLabel = QStringLiteral("Label5");    // the ScoreLabel (not an array element)
@@ -87,14 +94,19 @@ struct DragMatchLayout {
     ButtonHover hover = ButtonHover::HandOnly;
     ScoreHides scoreHides = ScoreHides::OnDrop;
     NavLayout nav = {"Label3", 0, 4, 5};              // Menu, Previous, Next
-    int16_t startAgain = 1;                           // Label3 indices; kNoButton: none
+    int16_t startAgain = 1;                           // Label3 indices
     int16_t checkScore = 2;
-    int16_t newQuestion = kNoButton;
+    int16_t newQuestion = kNoButton;                  // kNoButton: none
+    // The page keeps its item count in FormItemCount and leaves the shared ItemCount alone.
+    bool ownItemCount = false;
 };
 
 class DragMatchPage : public PageWindow {
 public:
-    DragMatchPage(QString className, DragMatchLayout layout, QString contentName = {});
+    // Set up by the "drag" object of the window's content (contentName, or the class's own).
+    explicit DragMatchPage(QString className, QString contentName = {});
+    // Set up by `drag` in place of the content's own object: another variant of a window.
+    DragMatchPage(QString className, QString contentName, const QJsonObject& drag);
 
     const DragMatchLayout& layout() const { return layout_; }
 
@@ -106,8 +118,11 @@ public:
     ql::Label& CheckScoreButton();
 
     // The bound of every loop over the items and the total of the score: the shared
-    // ItemCount (0 while it is empty).
-    virtual int itemCount() const;
+    // ItemCount, or FormItemCount on a page with its own count (0 while it is empty).
+    int itemCount() const;
+    // The own count of an "ownItemCount" page: empty until the first load, then kept while
+    // the window object lives.
+    std::optional<int16_t> FormItemCount;
 
     // The drop rule for `card`: for each i in turn, box i then home slot i; a card whose
     // top-left corner lies strictly inside a slot's window (from half a slot left of and
@@ -120,7 +135,7 @@ public:
     bool liesOn(int16_t card, int16_t box);
     int16_t ScoreByIndex();
     int16_t ScoreByCaption();
-    // By the layout's scoring.
+    // By the page's scoring.
     int16_t score();
 
     // The buttons' work.
@@ -130,10 +145,13 @@ public:
 protected:
     // SetupPageWindow, bar picture, background, then setUpExercise().
     void Form_Load() override;
-    // ItemCount = N, then DragSetUp().
+    // The item count = N, then DragSetUp().
     virtual void setUpExercise();
-    // Stores the item count at set-up (the shared ItemCount).
-    virtual void storeItemCount(int16_t n);
+    // Stores the item count at set-up (ItemCount, or FormItemCount).
+    void storeItemCount(int16_t n);
+    // For a page whose code deals a fixed number of items: throws ContentError unless the
+    // content's "items" is n.
+    void requireItems(int16_t n) const;
 
     enum class CopyAnswers { Yes, No };
     // Boxes emptied, made transparent and shown; each home slot given its card's size and
@@ -142,7 +160,7 @@ protected:
     // Every card back onto its own home slot.
     void cardsHome();
 
-    // The layout's newQuestion button.
+    // The "newQuestion" button.
     virtual void NewQuestion() {}
 
     // The drag: hand pointer; with exactly the left button held the card's centre follows
@@ -155,6 +173,8 @@ protected:
     void navButtonClicked(int16_t index) override;
 
 private:
+    DragMatchPage(const QString& className, const QString& contentName, DragMatchLayout layout);
+
     DragMatchLayout layout_;
 };
 

@@ -11,21 +11,6 @@ namespace {
 constexpr int16_t kItems = 6;
 constexpr int kShufflePasses = 50;
 
-DragMatchLayout symbolsLayout()
-{
-    DragMatchLayout l;
-    l.items = kItems;
-    l.scoring = Scoring::ScoreByIndex;
-    l.scoreText = ScoreTextForm::Correct;
-    l.scoreLabel = QStringLiteral("Label9");
-    l.background = QColor(128, 128, 255);
-    l.bar = DragBar::BlueNoArrow;
-    l.hover = ButtonHover::Highlight;
-    l.scoreHides = ScoreHides::OnCardMove;
-    l.newQuestion = 3;
-    return l;
-}
-
 } // namespace
 
 const std::array<const char*, Symbols::kElements>& Symbols::symbolList()
@@ -47,7 +32,7 @@ const std::array<const char*, Symbols::kElements>& Symbols::nameList()
     return list;
 }
 
-Symbols::Symbols() : DragMatchPage(QStringLiteral("symbols"), symbolsLayout()) {}
+Symbols::Symbols() : DragMatchPage(QStringLiteral("symbols")) { requireItems(kItems); }
 
 void Symbols::setUpExercise()
 {
