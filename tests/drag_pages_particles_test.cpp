@@ -1,6 +1,6 @@
 // The five particle-table exercises (pages 63, 66, 67, 72 and 73): their tables, their
 // cards, scoring by text where answers repeat, and the drop windows their geometry makes.
-#include "course_fixture.h"
+#include "drag_fixture.h"
 
 #include "exercises/drag/dragmatchpage.h"
 #include "frame/course.h"
@@ -36,33 +36,10 @@ const std::vector<TablePage>& tablePages()
 
 const QString kButtons = QStringLiteral("Label3");
 
-class ParticleTable : public CourseTest {
+class ParticleTable : public DragPageTest {
 protected:
-    DragMatchPage& open(int number)
-    {
-        auto* p = dynamic_cast<DragMatchPage*>(&openPage(number));
-        if (!p)
-            throw std::runtime_error("not a drag page");
-        return *p;
-    }
+    DragMatchPage& open(int number) { return openDrag(number); }
 
-    // A point on the card that no card above it (a lower index) covers.
-    static QPointF freePointOn(DragMatchPage& p, int16_t card)
-    {
-        const ql::Label& c = p.AnswerCard(card);
-        const float y = c.Top() + c.Height() / 2;
-        for (float x = c.Left() + 30; x < c.Left() + c.Width() - 15; x += 15) {
-            bool covered = false;
-            for (int16_t k = 0; k < card; ++k) {
-                const ql::Label& o = p.AnswerCard(k);
-                if (o.Left() <= x && x < o.Left() + o.Width() && o.Top() <= y && y < o.Top() + o.Height())
-                    covered = true;
-            }
-            if (!covered)
-                return {x, y};
-        }
-        throw std::runtime_error("card covered");
-    }
 
     // The pupil drags the card so that its corner ends a little inside the target's corner.
     static void dragOnto(DragMatchPage& p, int16_t card, const ql::Label& target)

@@ -1,7 +1,7 @@
 // The drag-and-drop template: the drag under the pointer, the drop rule with its strict,
 // asymmetric catch windows, the completion test, the scoring and the buttons, driven
 // through the page's top-level window.
-#include "course_fixture.h"
+#include "drag_fixture.h"
 
 #include "exercises/drag/dragmatchpage.h"
 #include "frame/course.h"
@@ -34,34 +34,10 @@ QJsonObject atomicMassLayout(const char* scoring, const char* form)
     return {{"items", 9}, {"scoring", scoring}, {"scoreText", form}};
 }
 
-class DragMatch : public CourseTest {
+class DragMatch : public DragPageTest {
 protected:
-    DragMatchPage& open(int page = kAtomicMass)
-    {
-        auto* p = dynamic_cast<DragMatchPage*>(&openPage(page));
-        if (!p)
-            throw std::runtime_error("not a drag page");
-        return *p;
-    }
+    DragMatchPage& open(int page = kAtomicMass) { return openDrag(page); }
 
-    // A point on the card that no card above it covers, so the press reaches this card (the
-    // particle-table pages stack their cards in index order, card 0 on top).
-    static QPointF freePointOn(DragMatchPage& p, int16_t card)
-    {
-        const ql::Label& c = p.AnswerCard(card);
-        const float y = c.Top() + c.Height() / 2;
-        for (float x = c.Left() + 30; x < c.Left() + c.Width() - 15; x += 15) {
-            bool covered = false;
-            for (int16_t k = 0; k < card; ++k) {
-                const ql::Label& o = p.AnswerCard(k);
-                if (k != card && o.Left() <= x && x < o.Left() + o.Width() && o.Top() <= y && y < o.Top() + o.Height())
-                    covered = true;
-            }
-            if (!covered)
-                return {x, y};
-        }
-        throw std::runtime_error("card covered");
-    }
 
     // Puts the card's corner exactly at (left, top), then presses and releases on it without
     // moving: the drop runs from exactly that place.
