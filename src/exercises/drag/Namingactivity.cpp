@@ -19,7 +19,19 @@ const std::array<const char*, NamingActivityPage::kMetals>& NamingActivityPage::
     return list;
 }
 
-NamingActivityPage::NamingActivityPage(QString className) : DragMatchPage(std::move(className)) { requireItems(kRows); }
+NamingActivityPage::NamingActivityPage(QString className, Names nonMetals, Names endings)
+    : DragMatchPage(std::move(className)), nonMetals_(nonMetals), endings_(endings)
+{
+    requireItems(kRows);
+}
+
+void NamingActivityPage::drawNonMetalsInTurn(size_t rows)
+{
+    const int count = nonMetalCount();
+    NonMetalIndex[0] = static_cast<int16_t>(ql::RandomChoice(count));
+    for (size_t i = 1; i < rows; ++i)
+        NonMetalIndex[i] = static_cast<int16_t>((static_cast<int>(i) + NonMetalIndex[0]) % count);
+}
 
 void NamingActivityPage::setUpExercise()
 {
@@ -43,8 +55,8 @@ void NamingActivityPage::calculate()
     for (int16_t i = 0; i < n; ++i) {
         const auto row = static_cast<size_t>(i);
         MetalNames[row] = QString::fromLatin1(metalList()[static_cast<size_t>(MetalIndex[row])]);
-        NonMetalNames[row] = QString::fromLatin1(nonMetal(NonMetalIndex[row]));
-        CompoundEndings[row] = QString::fromLatin1(ending(NonMetalIndex[row]));
+        NonMetalNames[row] = QString::fromLatin1(nonMetals_[static_cast<size_t>(NonMetalIndex[row])]);
+        CompoundEndings[row] = QString::fromLatin1(endings_[static_cast<size_t>(NonMetalIndex[row])]);
     }
     for (int16_t i = 0; i < n; ++i) {
         const auto row = static_cast<size_t>(i);
@@ -73,17 +85,14 @@ const std::array<const char*, Namingactivity::kNonMetals>& Namingactivity::endin
     return list;
 }
 
-Namingactivity::Namingactivity() : NamingActivityPage(QStringLiteral("Namingactivity")) {}
+Namingactivity::Namingactivity() : NamingActivityPage(QStringLiteral("Namingactivity"), nonMetalList(), endingList()) {}
 
 void Namingactivity::drawRows()
 {
     // Each row draws its metal on its own, so a metal may stand in several rows.
     for (size_t i = 0; i < kRows; ++i)
         MetalIndex[i] = static_cast<int16_t>(ql::RandomChoice(kMetals));
-    // The eight non-metals once each, in list order from a random one.
-    NonMetalIndex[0] = static_cast<int16_t>(ql::RandomChoice(kNonMetals));
-    for (size_t i = 1; i < kRows; ++i)
-        NonMetalIndex[i] = static_cast<int16_t>((static_cast<int>(i) + NonMetalIndex[0]) % kNonMetals);
+    drawNonMetalsInTurn(kRows);
 }
 
 } // namespace quillon

@@ -8,6 +8,7 @@
 #include "dragmatchpage.h"
 
 #include <array>
+#include <span>
 
 namespace quillon {
 
@@ -18,7 +19,9 @@ public:
     static const std::array<const char*, kMetals>& metalList();
 
 protected:
-    explicit NamingActivityPage(QString className);
+    using Names = std::span<const char* const>;
+    // The page's non-metals and, in the same order, the endings their compounds take.
+    NamingActivityPage(QString className, Names nonMetals, Names endings);
 
     void setUpExercise() override;
     void NewQuestion() override;
@@ -26,14 +29,16 @@ protected:
     // The draw: per row a metal index into metalList() and a non-metal index into the
     // page's list.
     virtual void drawRows() = 0;
-    // The page's non-metals and the endings their compounds take.
-    virtual const char* nonMetal(int16_t i) const = 0;
-    virtual const char* ending(int16_t i) const = 0;
+    // The non-metals once each, in list order from a random one, wrapping round after the last.
+    void drawNonMetalsInTurn(size_t rows);
+    int nonMetalCount() const { return static_cast<int>(nonMetals_.size()); }
 
     std::array<int16_t, 9> MetalIndex{};
     std::array<int16_t, 9> NonMetalIndex{};
 
 private:
+    Names nonMetals_;
+    Names endings_;
     // A new draw: rows written, answers moved onto the cards.
     void calculate();
     // The drag set-up: each box's answer onto its card, boxes emptied.
@@ -56,8 +61,6 @@ public:
 
 protected:
     void drawRows() override;
-    const char* nonMetal(int16_t i) const override { return nonMetalList()[static_cast<size_t>(i)]; }
-    const char* ending(int16_t i) const override { return endingList()[static_cast<size_t>(i)]; }
 };
 
 } // namespace quillon

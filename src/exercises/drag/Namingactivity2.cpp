@@ -25,15 +25,13 @@ const std::array<const char*, Namingactivity2::kNonMetals>& Namingactivity2::end
     return list;
 }
 
-Namingactivity2::Namingactivity2() : NamingActivityPage(QStringLiteral("Namingactivity2")) {}
+Namingactivity2::Namingactivity2() : NamingActivityPage(QStringLiteral("Namingactivity2"), nonMetalList(), endingList()) {}
 
 void Namingactivity2::drawRows()
 {
     // The six non-metals once each in list order from a random one; rows 6 and 7 wrap
     // round to the non-metals of rows 0 and 1.
-    NonMetalIndex[0] = static_cast<int16_t>(ql::RandomChoice(kNonMetals));
-    for (size_t i = 1; i < kRows; ++i)
-        NonMetalIndex[i] = static_cast<int16_t>((static_cast<int>(i) + NonMetalIndex[0]) % kNonMetals);
+    drawNonMetalsInTurn(kRows);
 
     // Each row draws its metal on its own. A row whose non-metal an earlier row already has
     // draws among the metals whose name differs from that row's metal (the list holds two

@@ -17,8 +17,6 @@ public:
 
 protected:
     void drawRows() override;
-    const char* nonMetal(int16_t i) const override { return nonMetalList()[static_cast<size_t>(i)]; }
-    const char* ending(int16_t i) const override { return endingList()[static_cast<size_t>(i)]; }
 };
 
 } // namespace quillon
