@@ -20,6 +20,5 @@ private:
     void Command1_Click();
 };
 
-class Grey;
 
 } // namespace quillon

@@ -41,10 +41,10 @@ InfoPage::InfoPage(QString className, NavLayout nav) : PageWindow(std::move(clas
     else
         throw ContentError(where + QStringLiteral("unknown counter \"%1\"").arg(counter));
 
-    static const QHash<QString, Bar> bars = {{QStringLiteral("grey"), Bar::Grey},
-                                             {QStringLiteral("greyNoArrow"), Bar::GreyNoArrow},
-                                             {QStringLiteral("blue"), Bar::Blue},
-                                             {QStringLiteral("blueNoArrow"), Bar::BlueNoArrow}};
+    static const QHash<QString, BarPicture> bars = {{QStringLiteral("grey"), BarPicture::Grey},
+                                                    {QStringLiteral("greyNoArrow"), BarPicture::GreyNoArrow},
+                                                    {QStringLiteral("blue"), BarPicture::Blue},
+                                                    {QStringLiteral("blueNoArrow"), BarPicture::BlueNoArrow}};
     const QString bar = page.value(QLatin1String("bar")).toString(QStringLiteral("grey"));
     if (!bars.contains(bar))
         throw ContentError(where + QStringLiteral("unknown bar \"%1\"").arg(bar));
@@ -78,12 +78,8 @@ void InfoPage::Form_Load()
 {
     PageWindow::Form_Load();
     setBackColor(background_);
-    switch (bar_) {
-    case Bar::Grey: break;
-    case Bar::GreyNoArrow: image(QStringLiteral("Image10")).setPicture(menuWindowImage11()); break;
-    case Bar::Blue: image(QStringLiteral("Image10")).setPicture(ql::LoadPicture(QStringLiteral("Images\\bluebuttons.jpg"))); break;
-    case Bar::BlueNoArrow: image(QStringLiteral("Image10")).setPicture(ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg"))); break;
-    }
+    if (bar_ != BarPicture::Grey) // the grey bar with the arrow came with the set-up
+        showBar(bar_);
     switch (counter_) {
     case Counter::Shared: StepCounter = 0; break;
     case Counter::Page: PageStep = 0; break;
@@ -124,9 +120,8 @@ void InfoPage::revealStep()
 
 void InfoPage::RevealLastStep()
 {
-    const bool blue = bar_ == Bar::Blue || bar_ == Bar::BlueNoArrow;
-    image(QStringLiteral("Image10")).setPicture(blue ? ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg"))
-                                                     : menuWindowImage11());
+    const bool blue = bar_ == BarPicture::Blue || bar_ == BarPicture::BlueNoArrow;
+    showBar(blue ? BarPicture::BlueNoArrow : BarPicture::GreyNoArrow);
     if (hasControl(QStringLiteral("Label3"), 4))
         label(QStringLiteral("Label3"), 4).setEnabled(false);
 }

@@ -15,7 +15,6 @@ public:
     explicit InfoPage(QString className, NavLayout nav = {});
 
     enum class Counter { Shared, Page, None };
-    enum class Bar { Grey, GreyNoArrow, Blue, BlueNoArrow };
     struct Item {
         QString name;
         int16_t index;
@@ -39,11 +38,11 @@ protected:
     virtual void afterStep(int step) { Q_UNUSED(step); }
     // The bar loses its arrow and the arrow button stops reacting.
     virtual void RevealLastStep();
-    Bar bar() const { return bar_; }
+    BarPicture bar() const { return bar_; }
 
 private:
     Counter counter_ = Counter::None;
-    Bar bar_ = Bar::Grey;
+    BarPicture bar_ = BarPicture::Grey;
     QColor background_;
     std::vector<std::vector<Item>> steps_;
     bool revealedSingleStep_ = false;

@@ -1,6 +1,8 @@
 #include "pagewindow.h"
 
 #include "frame/course.h"
+#include "frame/intro0.h"
+#include "frame/pagetable.h"
 #include "frame/pointers.h"
 #include "frame/setup.h"
 #include "platform/color.h"
@@ -23,6 +25,18 @@ void PageWindow::Form_Load()
 {
     SetupPageWindow(*this);
     setBackColor(ql::RGB(255, 255, 255));
+}
+
+void PageWindow::showBar(BarPicture bar)
+{
+    ql::Picture picture;
+    switch (bar) {
+    case BarPicture::Grey: picture = menuWindow().image(QStringLiteral("Image10")).picture(); break;
+    case BarPicture::GreyNoArrow: picture = menuWindowImage11(); break;
+    case BarPicture::Blue: picture = ql::LoadPicture(QStringLiteral("Images\\bluebuttons.jpg")); break;
+    case BarPicture::BlueNoArrow: picture = ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg")); break;
+    }
+    image(QStringLiteral("Image10")).setPicture(picture);
 }
 
 void PageWindow::navClick(int16_t index)

@@ -17,6 +17,10 @@ struct NavLayout {
     int16_t next = 3;
 };
 
+// The pictures of the button bar (Image10): the menu's grey bar with or without the step
+// arrow, and the blue bar of the blue pages with or without it.
+enum class BarPicture { Grey, GreyNoArrow, Blue, BlueNoArrow };
+
 class PageWindow : public ql::Form {
 public:
     PageWindow(QString className, QString contentName = {}, NavLayout nav = {});
@@ -29,6 +33,8 @@ public:
 protected:
     // SetupPageWindow and a white background.
     void Form_Load() override;
+    // Puts a bar picture into Image10.
+    void showBar(BarPicture bar);
     // A navigation element other than Menu, Previous and Next.
     virtual void navButtonClicked(int16_t index) { Q_UNUSED(index); }
     const NavLayout& nav() const { return nav_; }

@@ -10,7 +10,7 @@ StandInPage::StandInPage(QString className) : PageWindow(std::move(className), Q
 void StandInPage::Form_Load()
 {
     PageWindow::Form_Load();
-    image(QStringLiteral("Image10")).setPicture(menuWindowImage11());
+    showBar(BarPicture::GreyNoArrow);
     if (CurrentPage >= 0 && CurrentPage <= kLastPage)
         label(QStringLiteral("Label7"), 0).setCaption(PageTitle[static_cast<size_t>(CurrentPage)]);
 }

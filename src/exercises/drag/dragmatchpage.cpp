@@ -146,7 +146,7 @@ DragMatchLayout readLayout(const QJsonObject& drag, const ql::WindowContent& con
             r.fail(QStringLiteral("background"), QString::fromUtf8(e.what()));
         }
     }
-    l.bar = r.choice("bar", l.bar, {{"blueNoArrow", DragBar::BlueNoArrow}, {"greyNoArrow", DragBar::GreyNoArrow}});
+    l.bar = r.choice("bar", l.bar, {{"blueNoArrow", BarPicture::BlueNoArrow}, {"greyNoArrow", BarPicture::GreyNoArrow}});
     l.hover = r.choice("hover", l.hover, {{"hand", ButtonHover::HandOnly}, {"highlight", ButtonHover::Highlight}});
     l.scoreHides = r.choice("scoreHides", l.scoreHides, {{"drop", ScoreHides::OnDrop}, {"cardMove", ScoreHides::OnCardMove}});
 
@@ -234,11 +234,7 @@ void DragMatchPage::requireItems(int16_t n) const
 void DragMatchPage::Form_Load()
 {
     PageWindow::Form_Load();
-    ql::Image& bar = image(QStringLiteral("Image10"));
-    switch (layout_.bar) {
-    case DragBar::BlueNoArrow: bar.setPicture(ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg"))); break;
-    case DragBar::GreyNoArrow: bar.setPicture(menuWindowImage11()); break;
-    }
+    showBar(layout_.bar);
     setBackColor(layout_.background);
     setUpExercise();
 }

@@ -63,12 +63,6 @@ enum class ScoreTextForm {
 };
 QString scoreText(ScoreTextForm form, int score, int total);
 
-// The bar picture the page sets at load (both without the arrow button).
-enum class DragBar {
-    BlueNoArrow, // "Images\bluebuttons0.jpg"
-    GreyNoArrow, // the menu's Image11
-};
-
 // What hovering a Label3 button does besides showing the hand pointer.
 enum class ButtonHover {
     HandOnly,
@@ -90,7 +84,7 @@ struct DragMatchLayout {
     ScoreTextForm scoreText = ScoreTextForm::Correct;
     QString scoreLabel = QStringLiteral("Label5");    // the ScoreLabel (not an array element)
     QColor background = QColor(128, 128, 255);
-    DragBar bar = DragBar::BlueNoArrow;
+    BarPicture bar = BarPicture::BlueNoArrow; // the blue or grey bar without the arrow
     ButtonHover hover = ButtonHover::HandOnly;
     ScoreHides scoreHides = ScoreHides::OnDrop;
     NavLayout nav = {"Label3", 0, 4, 5};              // Menu, Previous, Next
