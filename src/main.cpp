@@ -2,6 +2,7 @@
 #include "frame/pagetable.h"
 #include "frame/titlefrm.h"
 #include "platform/dispatch.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     QApplication::setQuitOnLastWindowClosed(false);
     ql::setQuitWhenLastFormUnloads(true);
+    if (const QString fonts = ql::missingFontsMessage(); !fonts.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(fonts));
     ql::runGuarded(QStringLiteral("start"), [] { quillon::titleWindow().Show(); });
     const int code = QApplication::exec();
     quillon::resetWindows();

@@ -1,26 +1,73 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QHash>
+#include <QStringList>
 #include <cmath>
 
 namespace ql {
 
 namespace {
 
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
+const QString kMono = QStringLiteral("Liberation Mono");
+const QString kCondensed = QStringLiteral("DejaVu Sans Condensed");
+const QString kSymbol = QStringLiteral("DejaVu Sans");
+
 QString familyFor(const QString& name)
 {
     static const QHash<QString, QString> twins = {
-        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
-        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
-        {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans Condensed")},
-        {QStringLiteral("symbol"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("arial"), kSans},
+        {QStringLiteral("ms sans serif"), kSans},
+        {QStringLiteral("times new roman"), kSerif},
+        {QStringLiteral("courier new"), kMono},
+        {QStringLiteral("tahoma"), kCondensed},
+        {QStringLiteral("symbol"), kSymbol},
     };
-    return twins.value(name.toLower(), QStringLiteral("Liberation Sans"));
+    return twins.value(name.toLower(), kSans);
 }
 
 } // namespace
+
+const QList<FontFace>& courseFontFaces()
+{
+    static const QList<FontFace> faces = {
+        {kSans, QStringLiteral("Arial, MS Sans Serif"), QStringLiteral("fonts-liberation2")},
+        {kSerif, QStringLiteral("Times New Roman"), QStringLiteral("fonts-liberation2")},
+        {kMono, QStringLiteral("Courier New"), QStringLiteral("fonts-liberation2")},
+        {kCondensed, QStringLiteral("Tahoma"), QStringLiteral("fonts-dejavu-extra")},
+        {kSymbol, QStringLiteral("Symbol"), QStringLiteral("fonts-dejavu-core")},
+    };
+    return faces;
+}
+
+QList<FontFace> missingFontFaces()
+{
+    QList<FontFace> missing;
+    for (const FontFace& face : courseFontFaces()) {
+        if (!QFontDatabase::hasFamily(face.family))
+            missing.append(face);
+    }
+    return missing;
+}
+
+QString missingFontsMessage()
+{
+    const QList<FontFace> missing = missingFontFaces();
+    if (missing.isEmpty())
+        return {};
+    QStringList lines{QStringLiteral("Quillon: some fonts the course is drawn with are not installed, so texts "
+                                     "will not fit their boxes:")};
+    QStringList packages;
+    for (const FontFace& face : missing) {
+        lines << QStringLiteral("  %1 (drawn for %2), in the package %3").arg(face.family, face.drawsFor, face.package);
+        if (!packages.contains(face.package))
+            packages << face.package;
+    }
+    lines << QStringLiteral("Install them with: sudo apt-get install %1").arg(packages.join(QLatin1Char(' ')));
+    return lines.join(QLatin1Char('\n'));
+}
 
 bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }
 

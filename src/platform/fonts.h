@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 
 namespace ql {
@@ -22,5 +23,19 @@ QFont makeFont(const FontSpec& spec);
 // Unicode characters they draw ("®" is a right arrow).
 QString symbolToUnicode(const QString& text);
 bool isSymbolFont(const QString& name);
+
+// A face the course draws with, the font names of the content it stands for, and the Debian
+// package that carries it.
+struct FontFace {
+    QString family;
+    QString drawsFor;
+    QString package;
+};
+const QList<FontFace>& courseFontFaces();
+
+// The faces not installed on this machine, and a message naming their packages ("" when none
+// is missing). Without them captions fall back to wider faces and spill out of their boxes.
+QList<FontFace> missingFontFaces();
+QString missingFontsMessage();
 
 } // namespace ql
