@@ -91,6 +91,8 @@ void paintBar(QPainter &painter, QSize size, const BarLook &look, bool withArrow
     }
 }
 
+// A round dial button. The lit one glows red and orange, so the yellow symbol written on
+// it stands out; the unlit one is pale blue-grey under a black symbol.
 void paintDialButton(QPainter &painter, QSize size, bool lit)
 {
     painter.fillRect(QRect(QPoint(0, 0), size), colours::dialPage);
@@ -99,8 +101,8 @@ void paintDialButton(QPainter &painter, QSize size, bool lit)
 
     if (lit) {
         QRadialGradient glow(c, r + 4);
-        glow.setColorAt(0.75, QColor(255, 230, 80, 200));
-        glow.setColorAt(1.0, QColor(255, 200, 40, 0));
+        glow.setColorAt(0.75, QColor(255, 150, 40, 220));
+        glow.setColorAt(1.0, QColor(255, 120, 20, 0));
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
         painter.drawEllipse(c, r + 4, r + 4);
@@ -109,16 +111,16 @@ void paintDialButton(QPainter &painter, QSize size, bool lit)
         painter.setBrush(QColor(10, 20, 60, 120));
         painter.drawEllipse(c + QPointF(1.5, 2.5), r, r);
     }
-    const QColor rim = lit ? QColor(230, 140, 0) : QColor(110, 128, 170);
-    const QColor face = lit ? QColor(255, 236, 60) : QColor(206, 218, 238);
+    const QColor rim = lit ? QColor(255, 170, 40) : QColor(110, 128, 170);
+    const QColor face = lit ? QColor(200, 30, 24) : QColor(206, 218, 238);
     QRadialGradient shade(c, r, c - QPointF(r * 0.35, r * 0.45));
-    shade.setColorAt(0, lit ? QColor(255, 255, 225) : QColor(250, 252, 255));
+    shade.setColorAt(0, lit ? QColor(240, 90, 60) : QColor(250, 252, 255));
     shade.setColorAt(0.55, face);
-    shade.setColorAt(1, face.darker(lit ? 112 : 118));
+    shade.setColorAt(1, face.darker(lit ? 140 : 118));
     painter.setPen(QPen(rim, 3));
     painter.setBrush(shade);
     painter.drawEllipse(c, r - 1.5, r - 1.5);
-    painter.setPen(QPen(QColor(255, 255, 255, lit ? 170 : 140), 1.5));
+    painter.setPen(QPen(QColor(255, 255, 255, lit ? 110 : 140), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(c.x() - r + 6, c.y() - r + 6, 2 * r - 12, 2 * r - 12), 60 * 16, 80 * 16);
 }

@@ -11,6 +11,8 @@
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
 #include "pages/infopage.h"
+#include "games/dialasum2.h"
+#include "games/periodictable.h"
 #include "pages/standinpage.h"
 #include "platform/basics.h"
 
@@ -37,9 +39,9 @@ const std::array<PageEntry, 93> kPages = {{
     {"Elementsatoms", "Atoms", info},
     {"Elementsdefinition", "Definition", info},
     {"Elementssymbols", "Symbols", info},
-    {"periodictable", "The Periodic Table", standIn},
+    {"periodictable", "The Periodic Table", make<Periodictable>},
     {"symbols", "Elements and their Symbols", make<Symbols>},
-    {"dialasum2", "Dial An Element", standIn},
+    {"dialasum2", "Dial An Element", make<Dialasum2>},
     {"pairs", "Plenary - Pairing Elements with their Symbols", standIn},
     {"Moleculesobjectives", "Objectives", info},
     {"Moleculesnoble", "Noble Gases", info},

@@ -2,6 +2,9 @@
 //
 //   quillon-render PAGE|CLASS [STEP] [OUT.png]   one window after STEP arrow clicks
 //   quillon-render --all DIR                      every page at every step, DIR/NN-Class-S.png
+//   quillon-render --wait MS PAGE|CLASS [STEP] [OUT.png]
+//                                                 the same after MS milliseconds of the event
+//                                                 loop, so that the page's timers have ticked
 //
 // PAGE is a page number 0..92; CLASS a window class ("Elementsatoms", "Titlefrm").
 #include "frame/course.h"
@@ -16,6 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPixmap>
 #include <cstdio>
 
@@ -60,8 +65,15 @@ void clickArrow(ql::Form& w, int times)
         w.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 4, {});
 }
 
+int waitMs = 0;
+
 bool save(ql::Form& w, const QString& file)
 {
+    if (waitMs > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     QApplication::processEvents();
     const QPixmap shot = w.window()->grab();
     if (!shot.save(file)) {
@@ -96,9 +108,13 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args[0] == QLatin1String("--wait")) {
+        waitMs = args[1].toInt();
+        args = args.mid(2);
+    }
     if (args.isEmpty() || args[0] == QLatin1String("--help")) {
-        std::printf("usage: quillon-render PAGE|CLASS [STEP] [OUT.png]\n       quillon-render --all DIR\n");
+        std::printf("usage: quillon-render [--wait MS] PAGE|CLASS [STEP] [OUT.png]\n       quillon-render --all DIR\n");
         return args.isEmpty() ? 2 : 0;
     }
     int status = 0;
