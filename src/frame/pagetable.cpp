@@ -8,6 +8,8 @@
 #include "exercises/drag/dragmatchpage.h"
 #include "exercises/drag/equation2.h"
 #include "exercises/drag/symbols.h"
+#include "exercises/quiz/balancing.h"
+#include "exercises/quiz/balancingexamples.h"
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
 #include "pages/infopage.h"
@@ -87,8 +89,8 @@ const std::array<PageEntry, 93> kPages = {{
     {"Equationstarter", "Starter", info},
     {"Formulasreminder", "Reminder", info},
     {"Equationsbalancing", "Balancing Symbol Equations", info},
-    {"balancingexamples", "Balancing Equations Examples", standIn},
-    {"balancing", "Balancing Equations Activity", standIn},
+    {"balancingexamples", "Balancing Equations Examples", make<BalancingExamples>},
+    {"balancing", "Balancing Equations Activity", make<Balancing>},
     {"equation2", "Complete the Equations", make<Equation2>},
     {"Atomsobj", "Objectives", info},
     {"Atomssize", "The Size of Atoms", info},

@@ -37,6 +37,7 @@ struct WindowContent {
     bool maximized = false;
     QJsonObject page; // reveal rules of an information page; empty elsewhere
     QJsonObject drag; // settings of a drag-and-drop exercise; empty elsewhere
+    QJsonObject balancer; // equations and settings of an equation balancer; empty elsewhere
     std::vector<ControlSpec> controls;
     // The content of a control by key ("Label3(4)"), searched through frames too.
     const ControlSpec* find(const QString& key) const;
