@@ -10,6 +10,7 @@
 #include "exercises/drag/symbols.h"
 #include "exercises/quiz/balancing.h"
 #include "exercises/quiz/balancingexamples.h"
+#include "games/pairs.h"
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
 #include "pages/infopage.h"
@@ -44,7 +45,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"periodictable", "The Periodic Table", make<Periodictable>},
     {"symbols", "Elements and their Symbols", make<Symbols>},
     {"dialasum2", "Dial An Element", make<Dialasum2>},
-    {"pairs", "Plenary - Pairing Elements with their Symbols", standIn},
+    {"pairs", "Plenary - Pairing Elements with their Symbols", make<Pairs>},
     {"Moleculesobjectives", "Objectives", info},
     {"Moleculesnoble", "Noble Gases", info},
     {"Moleculesnoble2", "Argon", make<Moleculesnoble2>},

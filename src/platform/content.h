@@ -38,6 +38,7 @@ struct WindowContent {
     QJsonObject page; // reveal rules of an information page; empty elsewhere
     QJsonObject drag; // settings of a drag-and-drop exercise; empty elsewhere
     QJsonObject balancer; // equations and settings of an equation balancer; empty elsewhere
+    QJsonObject pairs; // the cards of the pairs game; empty elsewhere
     std::vector<ControlSpec> controls;
     // The content of a control by key ("Label3(4)"), searched through frames too.
     const ControlSpec* find(const QString& key) const;

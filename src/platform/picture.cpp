@@ -42,19 +42,8 @@ QPoint readCursorHotSpot(const QString& filePath)
     return QPoint(qFromLittleEndian<quint16>(b + 10), qFromLittleEndian<quint16>(b + 12));
 }
 
-Picture LoadPicture(const QString& relativePath)
+std::shared_ptr<const Picture::Data> Picture::decode(const QString& relativePath)
 {
-    Picture p;
-    if (relativePath.isEmpty())
-        return p;
-
-    static QHash<QString, std::shared_ptr<const Picture::Data>> cache;
-    const QString key = relativePath.toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (auto it = cache.constFind(key); it != cache.constEnd()) {
-        p.data_ = *it;
-        return p;
-    }
-
     auto data = std::make_shared<Picture::Data>();
     data->path = relativePath;
     const QString file = resolveAsset(relativePath);
@@ -68,10 +57,54 @@ Picture LoadPicture(const QString& relativePath)
                 data->hotSpot = readCursorHotSpot(file);
         }
     }
-    if (data->pixmap.isNull())
+    return data;
+}
+
+namespace {
+
+QString cacheKey(const QString& relativePath)
+{
+    return relativePath.toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void reportMissing(const QString& relativePath)
+{
+    static QSet<QString> reported;
+    if (!reported.contains(cacheKey(relativePath))) {
+        reported.insert(cacheKey(relativePath));
         std::fprintf(stderr, "quillon: picture not found or unreadable: %s\n", qPrintable(relativePath));
-    cache.insert(key, data);
-    p.data_ = std::move(data);
+    }
+}
+
+} // namespace
+
+Picture LoadPicture(const QString& relativePath)
+{
+    Picture p;
+    if (relativePath.isEmpty())
+        return p;
+
+    static QHash<QString, std::shared_ptr<const Picture::Data>> cache;
+    const QString key = cacheKey(relativePath);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) {
+        p.data_ = *it;
+        return p;
+    }
+    p.data_ = Picture::decode(relativePath);
+    if (p.data_->pixmap.isNull())
+        reportMissing(relativePath);
+    cache.insert(key, p.data_);
+    return p;
+}
+
+Picture DecodePicture(const QString& relativePath)
+{
+    Picture p;
+    if (relativePath.isEmpty())
+        return p;
+    p.data_ = Picture::decode(relativePath);
+    if (p.data_->pixmap.isNull())
+        reportMissing(relativePath);
     return p;
 }
 

@@ -36,13 +36,20 @@ private:
         QPoint hotSpot;
     };
     std::shared_ptr<const Data> data_;
+    static std::shared_ptr<const Data> decode(const QString& relativePath);
     friend Picture LoadPicture(const QString&);
+    friend Picture DecodePicture(const QString&);
 };
 
 // Loads (once; later calls share the decoded picture) the file at a path relative to the
 // asset root, "" giving the empty picture. Never fails: a missing file is reported once on
 // stderr and gives a picture that shows nothing.
 Picture LoadPicture(const QString& relativePath);
+
+// Decodes the file afresh and keeps nothing: the picture lives only as long as its holders.
+// For animation frames shown once each, so that a long loop does not keep every frame
+// decoded. A missing file is reported once on stderr and shows nothing.
+Picture DecodePicture(const QString& relativePath);
 
 // Hot spot of a Windows cursor file, from its header (Qt does not read it).
 QPoint readCursorHotSpot(const QString& filePath);
