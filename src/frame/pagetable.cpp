@@ -11,6 +11,7 @@
 #include "exercises/quiz/balancing.h"
 #include "exercises/quiz/balancingexamples.h"
 #include "games/pairs.h"
+#include "pages/Bondsions.h"
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
 #include "pages/infopage.h"
@@ -117,8 +118,8 @@ const std::array<PageEntry, 93> kPages = {{
     {"Atommaker", "Atom Builder", standIn},
     {"dotcross", "Electron Configuration Activity", standIn},
     {"Bondsobj", "Objective", info},
-    {"Bondsions", "Ions - Lithium", info},
-    {"Bondsions2", "Ions - Oxygen", info},
+    {"Bondsions", "Ions - Lithium", make<Bondsions>},
+    {"Bondsions2", "Ions - Oxygen", make<Bondsions2>},
     {"Bondsdefinition", "Ionic Bonds", info},
     {"Shellspotassiumion", "The Potassium Ion", info},
     {"Shellschlorideion", "The Chloride Ion", info},
