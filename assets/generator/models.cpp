@@ -151,39 +151,62 @@ QRectF modelBounds(const Model &model, ModelStyle style)
     return bounds;
 }
 
-void drawModel(QPainter &painter, const Model &model, QPointF centre, double scale, ModelStyle style)
+QList<ModelPiece> paintingOrder(const Model &model, ModelStyle style)
 {
-    struct Piece {
-        double depth;
-        int atom;   // -1 for a bond
-        int bond;
-    };
-    QList<Piece> pieces;
+    QList<ModelPiece> pieces;
     for (int i = 0; i < model.atoms.size(); ++i)
-        pieces.append({model.atoms[i].at.z(), i, -1});
+        pieces.append({model.atoms[i].at.z(), i, -1, {}, {}});
     if (style == ModelStyle::BallAndStick) {
+        constexpr int lengths = 24;
         for (int i = 0; i < model.bonds.size(); ++i) {
-            const ModelBond &bond = model.bonds[i];
-            const double depth = (model.atoms[bond.from].at.z() + model.atoms[bond.to].at.z()) / 2;
-            pieces.append({depth - 1e-3, -1, i});
+            const ModelAtom &a = model.atoms[model.bonds[i].from];
+            const ModelAtom &b = model.atoms[model.bonds[i].to];
+            const QVector3D along = b.at - a.at;
+            const float span = along.length();
+            if (span <= 0)
+                continue;
+            // The visible stick runs between the two ball surfaces.
+            const float start = float(ballRadius(a.symbol)) / span;
+            const float end = 1.0f - float(ballRadius(b.symbol)) / span;
+            for (int k = 0; k < lengths && start < end; ++k) {
+                const QVector3D from = a.at + along * (start + (end - start) * k / lengths);
+                const QVector3D to = a.at + along * (start + (end - start) * (k + 1) / lengths);
+                pieces.append({(from.z() + to.z()) / 2, -1, i, from, to});
+            }
         }
     }
     std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const Piece &a, const Piece &b) { return a.depth < b.depth; });
+                     [](const ModelPiece &a, const ModelPiece &b) { return a.depth < b.depth; });
+    return pieces;
+}
 
+void drawModel(QPainter &painter, const Model &model, QPointF centre, double scale, ModelStyle style)
+{
     const auto place = [&](const QVector3D &v) { return centre + project(v) * scale; };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Piece &piece : pieces) {
+    const QList<ModelPiece> pieces = paintingOrder(model, style);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const ModelPiece &piece = pieces[i];
         if (piece.atom >= 0) {
             const ModelAtom &atom = model.atoms[piece.atom];
             drawBall(painter, place(atom.at), radiusOf(atom.symbol, style) * scale,
                      elementColour(atom.symbol));
-        } else {
-            const ModelBond &bond = model.bonds[piece.bond];
-            drawStick(painter, place(model.atoms[bond.from].at), place(model.atoms[bond.to].at), scale,
-                      bond.order);
+            continue;
         }
+        // Lengths of one stick painted one after another are drawn as one line, without seams.
+        QVector3D from = piece.from, to = piece.to;
+        while (i + 1 < pieces.size() && pieces[i + 1].bond == piece.bond) {
+            const ModelPiece &next = pieces[i + 1];
+            if (next.from == to)
+                to = next.to;
+            else if (next.to == from)
+                from = next.from;
+            else
+                break;
+            ++i;
+        }
+        drawStick(painter, place(from), place(to), scale, model.bonds[piece.bond].order);
     }
     painter.restore();
 }

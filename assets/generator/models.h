@@ -42,6 +42,17 @@ Model turned(const Model &model, double yaw, double pitch, double roll = 0);
 // Projected extent in angstroms, screen orientation (y down), around the origin.
 QRectF modelBounds(const Model &model, ModelStyle style);
 
+// One piece of a model as it is painted, back to front: a ball, or a short length of a stick.
+// Sticks are cut into lengths so that each sorts by its own depth among the balls, and a
+// stick starts and ends at the surfaces of its balls, never inside them.
+struct ModelPiece {
+    double depth = 0;           // angstroms towards the viewer
+    int atom = -1;              // the ball's atom, or -1 for a length of stick
+    int bond = -1;
+    QVector3D from, to;         // a stick length's ends, angstroms
+};
+QList<ModelPiece> paintingOrder(const Model &model, ModelStyle style);
+
 // Draws with the model's origin at centre, scale pixels per angstrom.
 void drawModel(QPainter &painter, const Model &model, QPointF centre, double scale, ModelStyle style);
 

@@ -4,6 +4,8 @@
 
 #include <QSvgRenderer>
 
+#include <exception>
+
 namespace generator {
 
 namespace {
@@ -52,17 +54,20 @@ QImage drawAsset(const assetkit::Asset &asset, const QDir &sourceDir, QString *e
     } else if (recipe.startsWith(QLatin1String("model:"))) {
         drawModelPicture(painter, asset.size, recipe.mid(6));
     } else if (recipe.startsWith(QLatin1String("scene:"))) {
-        if (!drawScene(painter, asset.size, recipe.mid(6))) {
-            *error = QStringLiteral("no scene %1").arg(recipe);
+        if (!drawScene(painter, asset.size, recipe.mid(6), error))
             return {};
-        }
     } else if (recipe.startsWith(QLatin1String("paint:"))) {
         const PaintRoutine routine = paintTable().value(recipe.mid(6));
         if (!routine) {
             *error = QStringLiteral("no painting routine %1").arg(recipe);
             return {};
         }
-        routine(painter, asset.size, frame);
+        try {
+            routine(painter, asset.size, frame);
+        } catch (const std::exception &e) {
+            *error = QString::fromUtf8(e.what());
+            return {};
+        }
     } else {
         *error = QStringLiteral("unknown recipe %1").arg(recipe);
         return {};

@@ -23,7 +23,7 @@ void addPicturePainters(PaintTable &table);    // information-page pictures
 void addAnimationPainters(PaintTable &table);  // title, helium atom, celebration
 
 // Particle pictures: elements, compounds and mixtures in a sample box.
-bool drawScene(QPainter &painter, QSize size, const QString &name);
+bool drawScene(QPainter &painter, QSize size, const QString &name, QString *error);
 
 // The picture of one manifest entry, or a null image with the reason in error.
 QImage drawAsset(const assetkit::Asset &asset, const QDir &sourceDir, QString *error);

@@ -8,6 +8,9 @@
 #include <QRandomGenerator>
 #include <QtMath>
 
+#include <optional>
+#include <stdexcept>
+
 namespace generator {
 
 namespace {
@@ -51,12 +54,6 @@ const QHash<QString, Scene> &sceneTable()
     return table;
 }
 
-struct Placed {
-    Model model;
-    QPointF centre;
-    double radius;
-};
-
 double reach(const Model &model)
 {
     const QRectF b = modelBounds(model, ModelStyle::SpaceFilling);
@@ -71,6 +68,122 @@ bool fits(const QPainterPath &region, QPointF centre, double radius)
             return false;
     }
     return region.contains(centre);
+}
+
+enum class Packing { Spread, Settled };
+
+struct PlacedModel {
+    QString key;
+    Model model;
+    QPointF centre;
+    double radius;
+};
+
+// Places every particle at this scale, or returns fewer when one finds no room. A spread
+// particle tries random places, then every place of a fine grid; a settled one takes the lowest
+// free place, as molecules of a liquid lie against each other.
+QList<PlacedModel> placeAll(const QPainterPath &region, const QList<Species> &species, double scale,
+                            double gap, quint32 seed, Packing packing)
+{
+    QRandomGenerator random(seed);
+    QList<PlacedModel> placed;
+    const QRectF area = region.boundingRect();
+    const auto clear = [&](QPointF centre, double radius, double room) {
+        return fits(region, centre, radius) &&
+               std::all_of(placed.cbegin(), placed.cend(), [&](const PlacedModel &other) {
+                   return QLineF(centre, other.centre).length() >= radius + other.radius + room;
+               });
+    };
+    for (const Species &kind : species) {
+        for (int n = 0; n < kind.count; ++n) {
+            // Mostly turned in the picture's plane, so every atom shows.
+            const Model model = turned(molecule(kind.key, ModelStyle::SpaceFilling),
+                                       random.bounded(60.0) - 30, random.bounded(60.0) - 30, random.bounded(360.0));
+            const double radius = reach(model) * scale;
+            std::optional<QPointF> spot;
+            if (packing == Packing::Spread) {
+                for (int attempt = 0; attempt < 3000 && !spot; ++attempt) {
+                    const QPointF centre(area.left() + random.bounded(area.width()),
+                                         area.top() + random.bounded(area.height()));
+                    if (clear(centre, radius, gap))
+                        spot = centre;
+                }
+            }
+            // A fine grid, bottom row first, each row from a random start.
+            const double step = qMax(1.0, radius / 4);
+            const double shift = random.bounded(area.width());
+            for (double y = area.bottom() - radius; y >= area.top() + radius && !spot; y -= step) {
+                for (double dx = 0; dx < area.width() && !spot; dx += step) {
+                    const QPointF centre(area.left() + std::fmod(shift + dx, area.width()), y);
+                    if (clear(centre, radius, packing == Packing::Spread ? gap / 2 : gap))
+                        spot = centre;
+                }
+            }
+            if (!spot)
+                return placed;
+            placed.append({kind.key, model, *spot, radius});
+        }
+    }
+    return placed;
+}
+
+int total(const QList<Species> &species)
+{
+    int n = 0;
+    for (const Species &kind : species)
+        n += kind.count;
+    return n;
+}
+
+// The largest scale, from the one asked down to 60 % of it, at which every particle is placed.
+std::optional<QList<PlacedModel>> placeAllShrinking(const QPainterPath &region, const QList<Species> &species,
+                                                    double scale, double gap, quint32 seed, Packing packing)
+{
+    for (double share = 1.0; share >= 0.6 - 1e-9; share -= 0.05) {
+        QList<PlacedModel> placed = placeAll(region, species, scale * share, gap * share, seed, packing);
+        if (placed.size() == total(species))
+            return placed;
+    }
+    return std::nullopt;
+}
+
+QString describe(const QList<Species> &species)
+{
+    QStringList parts;
+    for (const Species &kind : species)
+        parts << QStringLiteral("%1 %2").arg(kind.count).arg(kind.key);
+    return parts.join(QStringLiteral(", "));
+}
+
+struct Layout {
+    QRectF inside;
+    QPainterPath region;
+    double scale = 0;
+    double gap = 0;
+    Packing packing = Packing::Spread;
+};
+
+Layout layoutOf(const Scene &scene, QSize size)
+{
+    Layout layout;
+    const QRectF all(QPointF(0, 0), size);
+    const double edge = qMax(2.0, size.height() / 80.0);
+    layout.inside = all.adjusted(edge, edge, -edge, -edge);
+    layout.scale = qMin(size.width(), size.height()) / 12.5;
+    if (scene.state == State::Liquid) {
+        layout.region.addRect(layout.inside.adjusted(3, 3, -3, -3));
+        layout.gap = -layout.scale * 0.3;   // discs overlap a little: the molecules touch
+        layout.packing = Packing::Settled;
+    } else {
+        layout.region.addRect(layout.inside.adjusted(4, 4, -4, -4));
+        layout.gap = layout.scale * 1.2;
+    }
+    return layout;
+}
+
+std::optional<QList<PlacedModel>> placeScene(const Scene &scene, const Layout &layout)
+{
+    return placeAllShrinking(layout.region, scene.species, layout.scale, layout.gap, scene.seed, layout.packing);
 }
 
 } // namespace
@@ -92,35 +205,12 @@ QRectF drawSampleBox(QPainter &painter, QSize size)
 void drawGas(QPainter &painter, const QPainterPath &region, const QList<Species> &species,
              double scale, double gap, quint32 seed)
 {
-    QRandomGenerator random(seed);
-    QList<Placed> placed;
-    for (const Species &kind : species) {
-        for (int n = 0; n < kind.count; ++n) {
-            // Mostly turned in the picture's plane, so every atom shows.
-            const Model model = turned(molecule(kind.key, ModelStyle::SpaceFilling),
-                                       random.bounded(60.0) - 30, random.bounded(60.0) - 30, random.bounded(360.0));
-            const double radius = reach(model) * scale;
-            const QRectF area = region.boundingRect();
-            double room = gap;
-            for (int attempt = 0; attempt < 4000; ++attempt) {
-                if (attempt % 1000 == 999)
-                    room *= 0.5;   // crowded: let the particles come closer
-                const QPointF centre(area.left() + random.bounded(area.width()),
-                                     area.top() + random.bounded(area.height()));
-                if (!fits(region, centre, radius))
-                    continue;
-                const bool clear = std::all_of(placed.cbegin(), placed.cend(), [&](const Placed &other) {
-                    return QLineF(centre, other.centre).length() >= radius + other.radius + room;
-                });
-                if (clear) {
-                    placed.append({model, centre, radius});
-                    break;
-                }
-            }
-        }
-    }
-    for (const Placed &particle : placed)
-        drawModel(painter, particle.model, particle.centre, scale, ModelStyle::SpaceFilling);
+    const auto placed = placeAllShrinking(region, species, scale, gap, seed, Packing::Spread);
+    if (!placed)
+        throw std::runtime_error(QStringLiteral("no room for %1").arg(describe(species)).toStdString());
+    for (const PlacedModel &particle : *placed)
+        drawModel(painter, particle.model, particle.centre, particle.radius / reach(particle.model),
+                  ModelStyle::SpaceFilling);
 }
 
 void drawMetal(QPainter &painter, const QRectF &box, const QString &symbol, double radius)
@@ -155,30 +245,76 @@ void drawIonicLayer(QPainter &painter, const QRectF &box, double chlorideRadius)
     painter.restore();
 }
 
-bool drawScene(QPainter &painter, QSize size, const QString &name)
+QStringList particleSceneNames()
+{
+    QStringList names;
+    for (auto it = sceneTable().cbegin(); it != sceneTable().cend(); ++it) {
+        if (it->state == State::Gas || it->state == State::Liquid)
+            names << it.key();
+    }
+    names.sort();
+    return names;
+}
+
+QList<Species> sceneSpecies(const QString &name) { return sceneTable().value(name).species; }
+
+ScenePlan planScene(const QString &name, QSize size, QString *error)
+{
+    ScenePlan plan;
+    const auto found = sceneTable().constFind(name);
+    if (found == sceneTable().cend()) {
+        *error = QStringLiteral("no scene %1").arg(name);
+        return plan;
+    }
+    const Layout layout = layoutOf(*found, size);
+    const auto placed = placeScene(*found, layout);
+    if (!placed) {
+        *error = QStringLiteral("scene %1: no room for %2").arg(name, describe(found->species));
+        return plan;
+    }
+    for (const PlacedModel &particle : *placed)
+        plan.particles.append({particle.key, particle.centre, particle.radius});
+    plan.scale = placed->isEmpty() ? 0 : placed->first().radius / reach(placed->first().model);
+    return plan;
+}
+
+bool drawScene(QPainter &painter, QSize size, const QString &name, QString *error)
 {
     const auto found = sceneTable().constFind(name);
-    if (found == sceneTable().cend())
+    if (found == sceneTable().cend()) {
+        *error = QStringLiteral("no scene %1").arg(name);
         return false;
+    }
     const Scene &scene = found.value();
-    const QRectF inside = drawSampleBox(painter, size);
-    const double scale = qMin(size.width(), size.height()) / 12.5;
-    QPainterPath region;
+    const Layout layout = layoutOf(scene, size);
+    drawSampleBox(painter, size);
     switch (scene.state) {
     case State::Gas:
-        region.addRect(inside.adjusted(4, 4, -4, -4));
-        drawGas(painter, region, scene.species, scale, scale * 1.2, scene.seed);
+    case State::Liquid: {
+        const auto placed = placeScene(scene, layout);
+        if (!placed) {
+            *error = QStringLiteral("scene %1: no room for %2").arg(name, describe(scene.species));
+            return false;
+        }
+        if (scene.state == State::Liquid) {
+            // The liquid's surface lies just above its highest molecule.
+            double top = layout.inside.bottom();
+            for (const PlacedModel &particle : *placed)
+                top = qMin(top, particle.centre.y() - particle.radius);
+            painter.fillRect(QRectF(layout.inside.left(), top - layout.scale * 0.3, layout.inside.width(),
+                                    layout.inside.bottom() - top + layout.scale * 0.3),
+                             QColor(196, 220, 250));
+        }
+        for (const PlacedModel &particle : *placed)
+            drawModel(painter, particle.model, particle.centre, particle.radius / reach(particle.model),
+                      ModelStyle::SpaceFilling);
         break;
-    case State::Liquid:
-        region.addRect(inside.adjusted(3, inside.height() * 0.18, -3, -3));
-        painter.fillRect(region.boundingRect().adjusted(-3, -6, 3, 3), QColor(196, 220, 250));
-        drawGas(painter, region, scene.species, scale, scale * 0.12, scene.seed);
-        break;
+    }
     case State::Metal:
-        drawMetal(painter, inside, scene.metal, scale * 1.25);
+        drawMetal(painter, layout.inside, scene.metal, layout.scale * 1.25);
         break;
     case State::Ionic:
-        drawIonicLayer(painter, inside, scale * 1.35);
+        drawIonicLayer(painter, layout.inside, layout.scale * 1.35);
         break;
     }
     return true;
