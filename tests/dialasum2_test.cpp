@@ -237,3 +237,29 @@ TEST_F(DialTest, LitButtonIsKeptAcrossVisits)
         }
     }
 }
+
+// The hand shows over the page's buttons only: not over the dial, and the arrow comes back
+// over the bare window.
+TEST_F(DialTest, HandShowsOverThePageButtons)
+{
+    ql::Form& page = open();
+    const ql::Picture hand = ql::LoadPicture(QStringLiteral("Images\\H_POINT.cur"));
+    Pupil pupil(page);
+    const struct {
+        const char* over;
+        float x, y;
+        bool hand;
+    } moves[] = {
+        {"the bare window", 1000, 3000, false},
+        {"New Element", 120 + 1357, 10440 + 247, true},
+        {"a dial symbol", 7680, 690 + 600, true}, // nothing there changes the pointer: the hand stays
+        {"the bare window again", 1000, 3000, false},
+        {"a dial symbol from the bare window", 7680, 690 + 600, false},
+        {"Answer", 3120 + 922, 10440 + 247, true},
+        {"Menu, under the bar picture", 14490 + 337, 10440 + 247, true},
+    };
+    for (const auto& m : moves) {
+        pupil.moveTo(m.x, m.y);
+        EXPECT_EQ(page.MouseIcon() == hand, m.hand) << m.over;
+    }
+}
