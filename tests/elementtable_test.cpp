@@ -37,6 +37,7 @@ TEST(ElementTableFile, SlipsAreRefusedWithTheirField)
         {"a cell left out", R"j("cells": [103, 110])j", R"j("cells": [103, 109])j", "places 109 of the cells"},
         {"a non-metal past the last cell", "[84, 85]", "[84, 200]", "nonMetals[5]"},
         {"an unknown top-level key", R"j("loweredBy": 240,)j", R"j("loweredBy": 240, "lowerBy": 240,)j", "unknown key \"lowerBy\""},
+        {"a staircase edge that no cell has", R"j("edge": "left")j", R"j("edge": "right")j", "staircase[1].edge"},
         {"a broken colour", R"j("bodyColour": "RGB(255,153,204)")j", R"j("bodyColour": "pink")j", "families[3].bodyColour"},
         {"a syntax error", R"j("loweredRows": [7, 8],)j", R"j("loweredRows": [7, 8)j", "tables/elements.json:"},
     };

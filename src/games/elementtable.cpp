@@ -126,7 +126,7 @@ ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
     const Reader r{fileName};
     const QJsonObject o = doc.object();
     r.onlyKeys(o, QStringLiteral("table"),
-               {"elements", "grid", "loweredRows", "loweredBy", "hydrogenBetween", "nonMetals", "questions"});
+               {"elements", "grid", "loweredRows", "loweredBy", "hydrogenBetween", "nonMetals", "staircase", "questions"});
 
     ElementTable t;
     const QJsonArray elements = r.array(o.value(QLatin1String("elements")), QStringLiteral("elements"), kCells);
@@ -169,6 +169,20 @@ ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
     const QJsonArray nonMetals = r.array(o.value(QLatin1String("nonMetals")), QStringLiteral("nonMetals"));
     for (qsizetype i = 0; i < nonMetals.size(); ++i)
         t.nonMetals.push_back(r.cellRange(nonMetals[i], QStringLiteral("nonMetals[%1]").arg(i)));
+    const QJsonArray stairs = r.array(o.value(QLatin1String("staircase")), QStringLiteral("staircase"));
+    for (qsizetype i = 0; i < stairs.size(); ++i) {
+        const QString field = QStringLiteral("staircase[%1]").arg(i);
+        const QJsonObject st = stairs[i].toObject();
+        r.onlyKeys(st, field, {"cell", "edge", "trim"});
+        StairLine line;
+        line.cell = r.whole(st.value(QLatin1String("cell")), field + QStringLiteral(".cell"), 0, kCells - 1);
+        const QString edge = r.text(st.value(QLatin1String("edge")), field + QStringLiteral(".edge"));
+        if (edge != QLatin1String("left") && edge != QLatin1String("bottom"))
+            r.fail(field + QStringLiteral(".edge"), QStringLiteral("must be \"left\" or \"bottom\""));
+        line.leftEdge = edge == QLatin1String("left");
+        line.trim = r.whole(st.value(QLatin1String("trim")), field + QStringLiteral(".trim"), 0, 810);
+        t.staircase.push_back(line);
+    }
     t.questions = r.questions(o.value(QLatin1String("questions")), QStringLiteral("questions"));
     return t;
 }

@@ -1,7 +1,7 @@
 // The element table shared by the periodic table and the element dial: the symbol, name and
 // stored atomic-mass text of the elements 1 to 111, with the periodic table's grid (which
 // cells sit in which row and from which column), its lowered f-block rows and its non-metal
-// cells. Read once from ":/content/tables/elements.json"; every key and value is checked,
+// cells and the staircase line between metals and non-metals. Read once from ":/content/tables/elements.json"; every key and value is checked,
 // and a fault throws ContentError naming the file and the field.
 #pragma once
 
@@ -42,6 +42,14 @@ struct QuestionSets {
     std::vector<std::vector<int16_t>> groups;
 };
 
+// A line of the staircase between metals and non-metals: along the left edge of a cell
+// (shortened at its foot by `trim` twips) or along its bottom edge (starting `trim` in).
+struct StairLine {
+    int16_t cell = 0;
+    bool leftEdge = false;
+    int16_t trim = 0;
+};
+
 struct ElementTable {
     std::vector<ElementEntry> elements; // element Z at index Z - 1
     std::vector<CellRun> grid;          // every cell but hydrogen's
@@ -49,6 +57,7 @@ struct ElementTable {
     int loweredBy = 0;                  // twips
     std::pair<int16_t, int16_t> hydrogenBetween; // hydrogen's cell stands halfway between these cells
     std::vector<std::pair<int16_t, int16_t>> nonMetals; // ranges of cells, both ends included
+    std::vector<StairLine> staircase;
     QuestionSets questions;
 
     const ElementEntry& element(int z) const { return elements.at(static_cast<size_t>(z - 1)); }

@@ -20,27 +20,6 @@ const QString kPanel = QStringLiteral("Label5");
 const QString kPrompt = QStringLiteral("Label7");
 
 constexpr int16_t kNewQuestion = 1;
-constexpr int16_t kLines = 8;
-
-// Which edge of which cell each staircase line follows: the left edge (shortened at its foot
-// by `trim`) or the bottom edge (starting `trim` in from the left).
-enum class Edge { Left, Bottom };
-struct StairStep {
-    int16_t cell;
-    Edge edge;
-    ql::Twips trim;
-};
-constexpr StairStep kStaircase[kLines] = {
-    {4, Edge::Bottom, 15},  // B
-    {13, Edge::Left, 0},    // Si
-    {13, Edge::Bottom, 0},  //
-    {32, Edge::Left, 0},    // As
-    {32, Edge::Bottom, 0},  //
-    {51, Edge::Left, 0},    // Te
-    {51, Edge::Bottom, 0},  //
-    {84, Edge::Left, 30},   // At
-};
-
 const QColor kMetal = ql::RGB(255, 153, 153);
 const QColor kNonMetal = ql::RGB(153, 204, 255);
 
@@ -67,7 +46,8 @@ void Periodictable::Form_Load()
     PageWindow::Form_Load();
     showBar(BarPicture::GreyNoArrow);
     setBackColor(ql::QBColor(15));
-    for (int16_t i = 1; i < kLines; ++i)
+    const auto lines = static_cast<int16_t>(elementTable().staircase.size());
+    for (int16_t i = 1; i < lines; ++i)
         loadElement(kLine, i);
     for (int16_t i = 1; i < kCells; ++i) {
         loadElement(kNumber, i);
@@ -109,12 +89,13 @@ void Periodictable::placeCells()
 
 void Periodictable::placeStaircase()
 {
-    for (int16_t n = 0; n < kLines; ++n) {
-        const StairStep& s = kStaircase[n];
+    const std::vector<StairLine>& stairs = elementTable().staircase;
+    for (size_t n = 0; n < stairs.size(); ++n) {
+        const StairLine& s = stairs[n];
         const ql::Label& c = label(kBody, s.cell);
         const ql::Twips l = c.Left(), t = c.Top(), w = c.Width(), h = c.Height();
-        ql::Line& line = this->line(kLine, n);
-        if (s.edge == Edge::Left)
+        ql::Line& line = this->line(kLine, static_cast<int16_t>(n));
+        if (s.leftEdge)
             line.setEnds(l, t, l, t + h - s.trim);
         else
             line.setEnds(l + s.trim, t + h, l + w, t + h);
