@@ -207,8 +207,10 @@ void Pairs::calculate()
         text(k).setVisible(false);
     }
     label(kCount).ZOrder(1);
-    // A pair found on the old board while the deal waited is not covered on the new one.
+    // A pair found on the old board while the deal waited is neither covered nor counted on
+    // the new one.
     timer(kMatchDisplay).setEnabled(false);
+    label(kCount).setCaption(QString());
     showcards();
 }
 
