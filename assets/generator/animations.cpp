@@ -44,7 +44,10 @@ void paintTitle(QPainter &painter, QSize size, int frame)
 
     const double t = turnOf(frame, titleFrames);
     const QPointF nucleus(size.width() / 2.0, size.height() * 0.47);
-    const double rx = qMin(size.width() * 0.40, size.height() * 0.47), ry = size.height() * 0.15;
+    // The upright orbit and its glowing electron stay inside the frame.
+    const double electronRoom = 14;
+    const double rx = std::min({size.width() * 0.40, nucleus.y() - electronRoom, size.height() - nucleus.y() - electronRoom});
+    const double ry = size.height() * 0.15;
     const double tilts[] = {-30, 30, 90};
     const QColor orbitColour(190, 220, 255);
 
@@ -228,6 +231,28 @@ void paintCelebration(QPainter &painter, QSize size, int frame)
         }
     }
 
+    // Confetti, behind the cards, the star and the texts so that it never crosses a letter:
+    // every piece has a twin half a fall behind it, so the fall of half the height per loop joins up.
+    QRandomGenerator random(99);
+    const double fall = size.height() + 40;
+    const QColor confetti[] = {QColor(255, 255, 0), QColor(255, 80, 80), QColor(120, 255, 120), Qt::white, QColor(255, 150, 255)};
+    for (int n = 0; n < 40; ++n) {
+        const double x = random.bounded(double(size.width()));
+        const double y0 = random.bounded(fall);
+        const double spin = random.bounded(360.0);
+        const QColor colour = confetti[n % 5];
+        for (int twin = 0; twin < 2; ++twin) {
+            const double y = std::fmod(y0 + twin * fall / 2 + t * fall / 2, fall) - 20;
+            painter.save();
+            painter.translate(x + 6 * qSin(2 * M_PI * t + n), y);
+            painter.rotate(spin + 360 * t);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawRect(QRectF(-5, -2.5, 10, 5));
+            painter.restore();
+        }
+    }
+
     // The twelve symbols of the pairs, bobbing on small cards round the star.
     const QStringList symbols = {"H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na", "Mg"};
     for (int k = 0; k < symbols.size(); ++k) {
@@ -258,27 +283,6 @@ void paintCelebration(QPainter &painter, QSize size, int frame)
     drawOutlinedText(painter, QPointF(c.x(), size.height() - 56), QStringLiteral("You found all 12 pairs!"),
                      lettering(38), Qt::white, colours::navy, 3);
 
-    // Confetti: every piece has a twin half a fall behind it, so the fall of
-    // half the height per loop joins up.
-    QRandomGenerator random(99);
-    const double fall = size.height() + 40;
-    const QColor confetti[] = {QColor(255, 255, 0), QColor(255, 80, 80), QColor(120, 255, 120), Qt::white, QColor(255, 150, 255)};
-    for (int n = 0; n < 40; ++n) {
-        const double x = random.bounded(double(size.width()));
-        const double y0 = random.bounded(fall);
-        const double spin = random.bounded(360.0);
-        const QColor colour = confetti[n % 5];
-        for (int twin = 0; twin < 2; ++twin) {
-            const double y = std::fmod(y0 + twin * fall / 2 + t * fall / 2, fall) - 20;
-            painter.save();
-            painter.translate(x + 6 * qSin(2 * M_PI * t + n), y);
-            painter.rotate(spin + 360 * t);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawRect(QRectF(-5, -2.5, 10, 5));
-            painter.restore();
-        }
-    }
 }
 
 } // namespace

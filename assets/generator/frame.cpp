@@ -97,15 +97,16 @@ void paintDialButton(QPainter &painter, QSize size, bool lit)
 {
     painter.fillRect(QRect(QPoint(0, 0), size), colours::dialPage);
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const double r = size.width() / 2.0 - 4;
+    // The disc fills its square, so a two-letter symbol in large bold type stays on it.
+    const double r = size.width() / 2.0 - 1.5;
 
     if (lit) {
-        QRadialGradient glow(c, r + 4);
+        QRadialGradient glow(c, r + 1.5);
         glow.setColorAt(0.75, QColor(255, 150, 40, 220));
         glow.setColorAt(1.0, QColor(255, 120, 20, 0));
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
-        painter.drawEllipse(c, r + 4, r + 4);
+        painter.drawEllipse(c, r + 1.5, r + 1.5);
     } else {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(10, 20, 60, 120));

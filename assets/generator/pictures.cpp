@@ -116,15 +116,19 @@ void paintCarbonAtoms(QPainter &painter, QSize size, int)
                     if (seen.contains(q))
                         atoms.append(q);
             }
-        painter.setPen(QPen(layer == 0 ? QColor(188, 194, 210) : QColor(110, 110, 120), layer == 0 ? 4 : 5,
-                            Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(QColor(110, 110, 120), 5, Qt::SolidLine, Qt::RoundCap));
         for (int m = 0; m < atoms.size(); ++m)
             for (int n = m + 1; n < atoms.size(); ++n)
                 if (std::abs(QLineF(atoms[m], atoms[n]).length() - d) < 0.5)
                     painter.drawLine(atoms[m], atoms[n]);
         for (const QPointF &p : atoms)
-            drawBall(painter, p, layer == 0 ? 10 : 13,
-                     layer == 0 ? QColor(160, 164, 178) : elementColour(QStringLiteral("C")));
+            drawBall(painter, p, 13, elementColour(QStringLiteral("C")));
+        // Every atom is carbon: the layer behind differs only by the haze of distance.
+        if (layer == 0) {
+            QColor haze = QColor(228, 232, 246);
+            haze.setAlphaF(0.3);
+            painter.fillRect(all, haze);
+        }
     }
     painter.setPen(QPen(colours::panelEdge, 3));
     painter.setBrush(Qt::NoBrush);

@@ -120,6 +120,19 @@ TEST(Models, SticksAndBallsArePaintedInDepthOrder)
     }
 }
 
+// One colour per element, used in every picture, and no two elements alike.
+TEST(Elements, EachHasAColourOfItsOwn)
+{
+    const QStringList symbols = {"H", "C", "N", "O", "S", "Cl", "Na", "He", "Ne", "Ar", "Cu", "Fe"};
+    for (int i = 0; i < symbols.size(); ++i) {
+        for (int j = i + 1; j < symbols.size(); ++j) {
+            const QColor a = elementColour(symbols[i]), b = elementColour(symbols[j]);
+            const double distance = std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+            EXPECT_GT(distance, 60) << qPrintable(symbols[i]) << " and " << qPrintable(symbols[j]) << " look alike";
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
