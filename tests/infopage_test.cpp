@@ -54,7 +54,7 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
     SCOPED_TRACE(page.className().toStdString());
     const bool hasArrow = page.hasControl(QStringLiteral("Label3"), 4) &&
                           page.label(QStringLiteral("Label3"), 4).Visible() &&
-                          page.label(QStringLiteral("Label3"), 4).Enabled();
+                          page.label(QStringLiteral("Label3"), 4).Enabled() && !page.hasButtonScript(4);
     const Visibility atStart = visibilityOf(page);
     if (!hasArrow) {
         EXPECT_EQ(page.stepCount(), 0) << "a page without a usable arrow reveals nothing";
@@ -64,13 +64,16 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
 
     Visibility expected = atStart;
     for (int step = 1; step <= page.stepCount(); ++step) {
-        for (const InfoPage::Item& item : page.steps()[static_cast<size_t>(step - 1)])
-            expected[ql::controlKey(item.name, item.index)] = item.show;
+        for (const StepAction& action : page.steps()[static_cast<size_t>(step - 1)])
+            if (action.op == StepAction::Op::Show || action.op == StepAction::Op::Hide)
+                expected[ql::controlKey(action.name, action.index)] = action.op == StepAction::Op::Show;
         clickArrow(page);
         EXPECT_EQ(page.currentStep(), step);
         EXPECT_EQ(visibilityOf(page), expected) << "after step " << step;
         const bool last = step == page.stepCount();
-        EXPECT_EQ(page.label(QStringLiteral("Label3"), 4).Enabled(), !last) << "after step " << step;
+        // The twins of page 65 keep their arrow clickable after the last step.
+        const bool keepsArrow = page.end() == InfoPage::End::BarOnly;
+        EXPECT_EQ(page.label(QStringLiteral("Label3"), 4).Enabled(), !last || keepsArrow) << "after step " << step;
     }
     // The bar has lost its arrow; further clicks at its place change nothing.
     const ql::Picture bar = page.image(QStringLiteral("Image10")).picture();

@@ -11,6 +11,8 @@
 #include "exercises/quiz/balancing.h"
 #include "exercises/quiz/balancingexamples.h"
 #include "games/pairs.h"
+#include "pages/Atomsanimation.h"
+#include "pages/Atomslithium.h"
 #include "pages/Bondsions.h"
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
@@ -98,11 +100,11 @@ const std::array<PageEntry, 93> kPages = {{
     {"Atomssize", "The Size of Atoms", info},
     {"Atomscomponents", "Components of Atoms", info},
     {"Atomsarrangement", "The Structure of Atoms", info},
-    {"Atomsanimation", "The Helium Atom", info},
+    {"Atomsanimation", "The Helium Atom", make<Atomsanimation>},
     {"Atomsproperties", "Sub-atomic Particles", info},
     {"subatomic", "Sub-atomic Particles Activity", drag},
     {"Atomsnumber", "Atomic Number", info},
-    {"Atomslithium", "Lithium and Beryllium", info},
+    {"Atomslithium", "Lithium and Beryllium", make<Atomslithium>},
     {"atomicmass", "Atomic Mass Activity", drag},
     {"atomicneutrons", "Number of neutrons Activity", drag},
     {"Nucleusmaker", "Nucleus Builder", standIn},
@@ -200,6 +202,7 @@ void resetWindows()
         titleObject()->Unload();
     if (greyObject())
         greyObject()->Unload();
+    forgetAtomsbeWindow();
     for (auto& f : objects())
         f.reset();
     titleObject().reset();

@@ -10,9 +10,6 @@ class Moleculesnoble2 : public InfoPage {
 public:
     Moleculesnoble2();
 
-    // The phase of the blink: 1 lit, 0 dark. Kept by the window object across loads.
-    int16_t BlinkOn = 0;
-
 protected:
     void afterStep(int step) override;
 

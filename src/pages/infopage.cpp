@@ -5,6 +5,7 @@
 #include "frame/pagetable.h"
 #include "platform/color.h"
 #include "platform/content.h"
+#include "platform/picture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,21 +15,210 @@ namespace quillon {
 
 using ql::ContentError;
 
-InfoPage::Item parseStepItem(const QString& text)
+namespace {
+
+const QRegularExpression& itemPattern()
 {
-    static const QRegularExpression item(QStringLiteral(R"(^(-?)([A-Za-z_][A-Za-z0-9_]*)(?:\((\d+)\))?$)"));
-    const auto m = item.match(text);
-    if (!m.hasMatch())
-        throw ContentError(QStringLiteral("not a step item: \"%1\"").arg(text));
-    return {m.captured(2), m.captured(3).isEmpty() ? ql::kNoIndex : static_cast<int16_t>(m.captured(3).toInt()),
-            m.captured(1).isEmpty()};
+    static const QRegularExpression item(
+        QStringLiteral(R"(^(-?)([A-Za-z_][A-Za-z0-9_]*)(?:\((\d+)(?:\.\.(\d+))?\))?$)"));
+    return item;
 }
 
-InfoPage::InfoPage(QString className, NavLayout nav) : PageWindow(std::move(className), {}, nav)
+int16_t index16(const QString& digits, const QString& text)
 {
-    const ql::WindowContent& content = ql::windowContent(contentName());
+    bool ok = false;
+    const int v = digits.toInt(&ok);
+    if (!ok || v > 32767)
+        throw ContentError(QStringLiteral("index out of range in \"%1\"").arg(text));
+    return static_cast<int16_t>(v);
+}
+
+} // namespace
+
+std::vector<InfoPage::Item> parseStepItems(const QString& text)
+{
+    const auto m = itemPattern().match(text);
+    if (!m.hasMatch())
+        throw ContentError(QStringLiteral("not a step item: \"%1\"").arg(text));
+    const bool show = m.captured(1).isEmpty();
+    const QString name = m.captured(2);
+    if (m.captured(3).isEmpty())
+        return {{name, ql::kNoIndex, show}};
+    const int16_t first = index16(m.captured(3), text);
+    const int16_t last = m.captured(4).isEmpty() ? first : index16(m.captured(4), text);
+    if (last < first)
+        throw ContentError(QStringLiteral("empty range in \"%1\"").arg(text));
+    std::vector<InfoPage::Item> items;
+    for (int i = first; i <= last; ++i)
+        items.push_back({name, static_cast<int16_t>(i), show});
+    return items;
+}
+
+InfoPage::Item parseStepItem(const QString& text)
+{
+    const std::vector<InfoPage::Item> items = parseStepItems(text);
+    if (items.size() != 1 || text.contains(QLatin1String("..")))
+        throw ContentError(QStringLiteral("not a single step item: \"%1\"").arg(text));
+    return items.front();
+}
+
+namespace {
+
+// Reads the scripts of a page's content, checking every name against the window's controls.
+class ScriptReader {
+public:
+    ScriptReader(const ql::WindowContent& content, QString where) : content_(content), where_(std::move(where)) {}
+
+    PageScript script(const QJsonValue& v, const QString& field) const
+    {
+        if (!v.isArray())
+            throw ContentError(where_ + field + QStringLiteral(": a list of actions is expected"));
+        PageScript out;
+        const QJsonArray list = v.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i)
+            action(list[i], QStringLiteral("%1[%2]").arg(field).arg(i), out);
+        return out;
+    }
+
+private:
+    void action(const QJsonValue& v, const QString& field, PageScript& out) const
+    {
+        if (v.isString()) {
+            for (const InfoPage::Item& it : items(v.toString(), field, {})) {
+                StepAction a;
+                a.op = it.show ? StepAction::Op::Show : StepAction::Op::Hide;
+                a.name = it.name;
+                a.index = it.index;
+                out.push_back(a);
+            }
+            return;
+        }
+        if (!v.isObject())
+            throw ContentError(where_ + field + QStringLiteral(": an item name or an action object is expected"));
+        const QJsonObject o = v.toObject();
+        for (const auto& [verb, op] : {std::pair{QStringLiteral("start"), StepAction::Op::Start},
+                                       std::pair{QStringLiteral("stop"), StepAction::Op::Stop}}) {
+            if (!o.contains(verb))
+                continue;
+            if (o.size() != 1)
+                throw ContentError(where_ + field + QStringLiteral(": \"%1\" takes nothing else").arg(verb));
+            for (const InfoPage::Item& it : items(o.value(verb).toString(), field, {ql::Kind::Timer})) {
+                StepAction a;
+                a.op = op;
+                a.name = it.name;
+                a.index = it.index;
+                out.push_back(a);
+            }
+            return;
+        }
+        if (!o.contains(QLatin1String("set")))
+            throw ContentError(where_ + field + QStringLiteral(": an action needs \"set\", \"start\" or \"stop\""));
+        StepAction proto;
+        proto.op = StepAction::Op::Set;
+        std::vector<ql::Kind> kinds = {ql::Kind::Label, ql::Kind::Image, ql::Kind::Shape, ql::Kind::Line,
+                                       ql::Kind::Timer, ql::Kind::CheckBox, ql::Kind::OptionButton,
+                                       ql::Kind::CommandButton, ql::Kind::Frame, ql::Kind::PictureBox};
+        auto narrow = [&kinds](std::initializer_list<ql::Kind> allowed) {
+            std::vector<ql::Kind> keep;
+            for (ql::Kind k : kinds)
+                if (std::find(allowed.begin(), allowed.end(), k) != allowed.end())
+                    keep.push_back(k);
+            kinds = keep;
+        };
+        for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
+            const QString key = it.key();
+            const QString at = where_ + field + QStringLiteral(".") + key;
+            if (key == QLatin1String("set"))
+                continue;
+            if (key == QLatin1String("caption")) {
+                if (!it->isString())
+                    throw ContentError(at + QStringLiteral(": a text is expected"));
+                proto.caption = it->toString();
+                narrow({ql::Kind::Label, ql::Kind::CheckBox, ql::Kind::OptionButton, ql::Kind::CommandButton, ql::Kind::Frame});
+            } else if (key == QLatin1String("foreColor") || key == QLatin1String("backColor") ||
+                       key == QLatin1String("borderColor")) {
+                if (!it->isString())
+                    throw ContentError(at + QStringLiteral(": a colour is expected"));
+                QColor c;
+                try {
+                    c = ql::parseColor(it->toString());
+                } catch (const ContentError& e) {
+                    throw ContentError(at + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                }
+                if (key == QLatin1String("foreColor")) {
+                    proto.foreColor = c;
+                    narrow({ql::Kind::Label, ql::Kind::CheckBox, ql::Kind::OptionButton, ql::Kind::Frame});
+                } else if (key == QLatin1String("backColor")) {
+                    proto.backColor = c;
+                    narrow({ql::Kind::Label, ql::Kind::Shape, ql::Kind::CheckBox, ql::Kind::OptionButton,
+                            ql::Kind::CommandButton, ql::Kind::PictureBox});
+                } else {
+                    proto.borderColor = c;
+                    narrow({ql::Kind::Shape, ql::Kind::Line});
+                }
+            } else if (key == QLatin1String("picture")) {
+                if (!it->isString())
+                    throw ContentError(at + QStringLiteral(": a picture path is expected"));
+                proto.picture = it->toString();
+                narrow({ql::Kind::Image, ql::Kind::PictureBox});
+            } else if (key == QLatin1String("enabled")) {
+                if (!it->isBool())
+                    throw ContentError(at + QStringLiteral(": true or false is expected"));
+                proto.enabled = it->toBool();
+            } else {
+                throw ContentError(at + QStringLiteral(": unknown property"));
+            }
+        }
+        for (const InfoPage::Item& it : items(o.value(QLatin1String("set")).toString(), field + QStringLiteral(".set"), kinds)) {
+            if (!it.show)
+                throw ContentError(where_ + field + QStringLiteral(".set: no \"-\" here"));
+            StepAction a = proto;
+            a.name = it.name;
+            a.index = it.index;
+            out.push_back(a);
+        }
+    }
+
+    // The items a name or range stands for; each must be a control of one of `kinds` (any when empty).
+    std::vector<InfoPage::Item> items(const QString& text, const QString& field, const std::vector<ql::Kind>& kinds) const
+    {
+        std::vector<InfoPage::Item> list;
+        try {
+            list = parseStepItems(text);
+        } catch (const ContentError& e) {
+            throw ContentError(where_ + field + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+        for (const InfoPage::Item& it : list) {
+            const QString key = ql::controlKey(it.name, it.index);
+            const ql::ControlSpec* spec = content_.find(key);
+            if (!spec)
+                throw ContentError(where_ + field + QStringLiteral(": %1 is not a control").arg(key));
+            if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), spec->kind) == kinds.end())
+                throw ContentError(where_ + field + QStringLiteral(": %1 is a %2, which this action does not suit")
+                                                        .arg(key, ql::kindName(spec->kind)));
+        }
+        return list;
+    }
+
+    const ql::WindowContent& content_;
+    QString where_;
+};
+
+} // namespace
+
+InfoPage::InfoPage(QString className, NavLayout nav, QString contentName)
+    : PageWindow(std::move(className), std::move(contentName), nav)
+{
+    const ql::WindowContent& content = ql::windowContent(this->contentName());
     const QJsonObject& page = content.page;
-    const QString where = contentName() + QStringLiteral(".json: page: ");
+    const QString where = this->contentName() + QStringLiteral(".json: page: ");
+
+    static const QStringList keys = {QStringLiteral("background"), QStringLiteral("counter"), QStringLiteral("bar"),
+                                     QStringLiteral("steps"),      QStringLiteral("load"),    QStringLiteral("end"),
+                                     QStringLiteral("buttons"),    QStringLiteral("blink")};
+    for (auto it = page.constBegin(); it != page.constEnd(); ++it)
+        if (!keys.contains(it.key()))
+            throw ContentError(where + QStringLiteral("unknown key \"%1\"").arg(it.key()));
 
     background_ = ql::parseColor(page.value(QLatin1String("background")).toString(QStringLiteral("RGB(255,255,255)")));
     const QString counter = page.value(QLatin1String("counter")).toString(QStringLiteral("none"));
@@ -50,18 +240,55 @@ InfoPage::InfoPage(QString className, NavLayout nav) : PageWindow(std::move(clas
         throw ContentError(where + QStringLiteral("unknown bar \"%1\"").arg(bar));
     bar_ = bars.value(bar);
 
-    for (const QJsonValue& step : page.value(QLatin1String("steps")).toArray()) {
-        std::vector<Item> items;
-        for (const QJsonValue& v : step.toArray()) {
-            const Item it = parseStepItem(v.toString());
-            if (!content.find(ql::controlKey(it.name, it.index)))
-                throw ContentError(where + QStringLiteral("step item %1 is not a control").arg(v.toString()));
-            items.push_back(it);
-        }
-        steps_.push_back(std::move(items));
-    }
+    const QString end = page.value(QLatin1String("end")).toString(QStringLiteral("arrowOff"));
+    if (end == QLatin1String("arrowOff"))
+        end_ = End::ArrowOff;
+    else if (end == QLatin1String("barOnly"))
+        end_ = End::BarOnly;
+    else
+        throw ContentError(where + QStringLiteral("unknown end \"%1\"").arg(end));
+
+    const ScriptReader reader(content, where);
+    const QJsonArray steps = page.value(QLatin1String("steps")).toArray();
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        steps_.push_back(reader.script(steps[i], QStringLiteral("steps[%1]").arg(i)));
     if (counter_ == Counter::None && steps_.size() > 1)
         throw ContentError(where + QStringLiteral("a page without a counter has one step"));
+    if (page.contains(QLatin1String("load")))
+        load_ = reader.script(page.value(QLatin1String("load")), QStringLiteral("load"));
+
+    const QJsonObject buttons = page.value(QLatin1String("buttons")).toObject();
+    for (auto it = buttons.constBegin(); it != buttons.constEnd(); ++it) {
+        bool ok = false;
+        const int index = it.key().toInt(&ok);
+        if (!ok || index < 0 || index > 32767 || !content.find(ql::controlKey(QString::fromLatin1(nav.array), static_cast<int16_t>(index))))
+            throw ContentError(where + QStringLiteral("buttons: \"%1\" is not an element of %2").arg(it.key(), QLatin1String(nav.array)));
+        if (index == nav.menu || index == nav.previous || index == nav.next)
+            throw ContentError(where + QStringLiteral("buttons: %1 is a navigation button").arg(index));
+        buttons_[static_cast<int16_t>(index)] = reader.script(it.value(), QStringLiteral("buttons.") + it.key());
+    }
+
+    if (page.contains(QLatin1String("blink"))) {
+        const QJsonObject blink = page.value(QLatin1String("blink")).toObject();
+        const QString at = where + QStringLiteral("blink: ");
+        for (auto it = blink.constBegin(); it != blink.constEnd(); ++it)
+            if (it.key() != QLatin1String("timer") && it.key() != QLatin1String("toggle") && it.key() != QLatin1String("phases"))
+                throw ContentError(at + QStringLiteral("unknown key \"%1\"").arg(it.key()));
+        blinkTimer_ = blink.value(QLatin1String("timer")).toString();
+        const ql::ControlSpec* timer = content.find(blinkTimer_);
+        if (!timer || timer->kind != ql::Kind::Timer)
+            throw ContentError(at + QStringLiteral("timer \"%1\" is not a timer of the window").arg(blinkTimer_));
+        const QString toggle = blink.value(QLatin1String("toggle")).toString(QStringLiteral("BlinkOn"));
+        if (toggle != QLatin1String("BlinkOn") && toggle != QLatin1String("PageStep"))
+            throw ContentError(at + QStringLiteral("toggle is BlinkOn or PageStep, not \"%1\"").arg(toggle));
+        blinkOnPageStep_ = toggle == QLatin1String("PageStep");
+        const QJsonArray phases = blink.value(QLatin1String("phases")).toArray();
+        if (phases.size() != 2)
+            throw ContentError(at + QStringLiteral("two phases are expected, for 0 and for 1"));
+        for (qsizetype i = 0; i < phases.size(); ++i)
+            blinkPhases_.push_back(reader.script(phases[i], QStringLiteral("blink.phases[%1]").arg(i)));
+        onPlain(blinkTimer_ + QStringLiteral("_Timer"), [this] { blinkTick(); });
+    }
 }
 
 int InfoPage::currentStep() const
@@ -85,16 +312,82 @@ void InfoPage::Form_Load()
     case Counter::Page: PageStep = 0; break;
     case Counter::None: revealedSingleStep_ = false; break;
     }
+    run(load_);
 }
 
 void InfoPage::navButtonClicked(int16_t index)
 {
-    if (index == 4)
+    if (auto it = buttons_.find(index); it != buttons_.end())
+        run(it->second);
+    else if (index == 4)
         revealStep();
+}
+
+void InfoPage::run(const PageScript& script)
+{
+    for (const StepAction& a : script) {
+        switch (a.op) {
+        case StepAction::Op::Show: control(a.name, a.index).setVisible(true); break;
+        case StepAction::Op::Hide: control(a.name, a.index).setVisible(false); break;
+        case StepAction::Op::Start: timer(a.name, a.index).setEnabled(true); break;
+        case StepAction::Op::Stop: timer(a.name, a.index).setEnabled(false); break;
+        case StepAction::Op::Set: {
+            ql::Control& c = control(a.name, a.index);
+            auto* lbl = dynamic_cast<ql::Label*>(&c);
+            auto* shp = dynamic_cast<ql::Shape*>(&c);
+            auto* btn = dynamic_cast<ql::ButtonControl*>(&c);
+            if (a.caption) {
+                if (lbl)
+                    lbl->setCaption(*a.caption);
+                else if (btn)
+                    btn->setCaption(*a.caption);
+                else if (auto* fr = dynamic_cast<ql::Frame*>(&c))
+                    fr->setCaption(*a.caption);
+            }
+            if (a.foreColor) {
+                if (lbl)
+                    lbl->setForeColor(*a.foreColor);
+                else if (btn)
+                    btn->setForeColor(*a.foreColor);
+                else if (auto* fr = dynamic_cast<ql::Frame*>(&c))
+                    fr->setForeColor(*a.foreColor);
+            }
+            if (a.backColor) {
+                if (lbl)
+                    lbl->setBackColor(*a.backColor);
+                else if (shp)
+                    shp->setBackColor(*a.backColor);
+                else if (btn)
+                    btn->setBackColor(*a.backColor);
+                else if (auto* pb = dynamic_cast<ql::PictureBox*>(&c))
+                    pb->setBackColor(*a.backColor);
+            }
+            if (a.borderColor) {
+                if (shp)
+                    shp->setBorderColor(*a.borderColor);
+                else if (auto* ln = dynamic_cast<ql::Line*>(&c))
+                    ln->setBorderColor(*a.borderColor);
+            }
+            if (a.picture) {
+                const ql::Picture p = ql::LoadPicture(*a.picture);
+                if (auto* img = dynamic_cast<ql::Image*>(&c))
+                    img->setPicture(p);
+                else if (auto* pb = dynamic_cast<ql::PictureBox*>(&c))
+                    pb->setPicture(p);
+            }
+            if (a.enabled)
+                c.setEnabled(*a.enabled);
+            break;
+        }
+        }
+    }
 }
 
 void InfoPage::revealStep()
 {
+    // A page that keeps its arrow after the last step counts no further: the counter rests there.
+    if (end_ == End::BarOnly && counter_ != Counter::None && currentStep() >= stepCount())
+        return;
     int step = 1;
     switch (counter_) {
     case Counter::Shared:
@@ -105,14 +398,17 @@ void InfoPage::revealStep()
         PageStep = ql::add16(PageStep, 1);
         step = PageStep;
         break;
-    case Counter::None: revealedSingleStep_ = true; break;
+    case Counter::None:
+        if (revealedSingleStep_ && end_ == End::BarOnly)
+            return;
+        revealedSingleStep_ = true;
+        break;
     }
     // Another page may have moved the shared counter on: past the last step there is
     // nothing more to show.
     if (step < 1 || step > stepCount())
         return;
-    for (const Item& item : steps_[static_cast<size_t>(step - 1)])
-        control(item.name, item.index).setVisible(item.show);
+    run(steps_[static_cast<size_t>(step - 1)]);
     afterStep(step);
     if (step == stepCount())
         RevealLastStep();
@@ -122,8 +418,15 @@ void InfoPage::RevealLastStep()
 {
     const bool blue = bar_ == BarPicture::Blue || bar_ == BarPicture::BlueNoArrow;
     showBar(blue ? BarPicture::BlueNoArrow : BarPicture::GreyNoArrow);
-    if (hasControl(QStringLiteral("Label3"), 4))
+    if (end_ == End::ArrowOff && hasControl(QStringLiteral("Label3"), 4))
         label(QStringLiteral("Label3"), 4).setEnabled(false);
+}
+
+void InfoPage::blinkTick()
+{
+    int16_t& toggle = blinkOnPageStep_ ? PageStep : BlinkOn;
+    toggle = static_cast<int16_t>((toggle + 1) % 2);
+    run(blinkPhases_[static_cast<size_t>(toggle == 1 ? 1 : 0)]);
 }
 
 std::unique_ptr<ql::Form> makeInfoPage(const char* windowClass)

@@ -1,0 +1,52 @@
+#include "Atomslithium.h"
+
+#include "frame/pagetable.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kLithiumPage = 65;
+
+std::unique_ptr<Atomsbe>& atomsbeObject()
+{
+    static std::unique_ptr<Atomsbe> object;
+    return object;
+}
+
+} // namespace
+
+AtomsTwin::AtomsTwin(QString className) : InfoPage(std::move(className))
+{
+    onIndexed(QStringLiteral("Option1_Click"), [this](int16_t i) { Option1_Click(i); });
+}
+
+void AtomsTwin::Option1_Click(int16_t index)
+{
+    const bool beryllium = className() == QLatin1String("Atomsbe");
+    if (!beryllium && index == 1)
+        atomsbeWindow().Show();
+    else if (beryllium && index == 0)
+        PageForm(kLithiumPage).Show();
+    else
+        return;
+    Unload();
+}
+
+Atomsbe& atomsbeWindow()
+{
+    if (!atomsbeObject())
+        atomsbeObject() = std::make_unique<Atomsbe>();
+    return *atomsbeObject();
+}
+
+Atomsbe* createdAtomsbeWindow() { return atomsbeObject().get(); }
+
+void forgetAtomsbeWindow()
+{
+    if (atomsbeObject())
+        atomsbeObject()->Unload();
+    atomsbeObject().reset();
+}
+
+} // namespace quillon
