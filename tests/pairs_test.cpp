@@ -2,6 +2,7 @@
 #include "pairs_fixture.h"
 
 #include "frame/course.h"
+#include "platform/picture.h"
 
 #include <algorithm>
 #include <functional>
@@ -577,4 +578,19 @@ TEST_F(PairsTest, APairFoundBeforeTheDealIsForgottenByIt)
     tick("Timer8");
     for (int k = 1; k <= 24; ++k)
         EXPECT_FALSE(covered(k)) << k;
+}
+
+// The hand over the five buttons, the arrow over the board and the bare window.
+TEST_F(PairsTest, HandOverTheButtonsArrowElsewhere)
+{
+    open();
+    const ql::Picture hand = ql::LoadPicture(QStringLiteral("Images\\H_POINT.cur"));
+    for (int16_t i : {kMenu, kShuffle, kPrevious, kNext, kAnswer}) {
+        pupil->moveTo(300, 300);
+        EXPECT_FALSE(page->MouseIcon() == hand);
+        pupil->hover(page->label(QStringLiteral("Label5"), i));
+        EXPECT_EQ(page->MouseIcon(), hand) << i;
+    }
+    pupil->moveTo(float(pointOn(card(2, 2)).x()), float(pointOn(card(2, 2)).y()));
+    EXPECT_FALSE(page->MouseIcon() == hand);
 }

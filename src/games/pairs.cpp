@@ -216,6 +216,12 @@ void Pairs::calculate()
 
 void Pairs::showcards()
 {
+    showAllFaces();
+    timer(kPreview).setEnabled(true);
+}
+
+void Pairs::showAllFaces()
+{
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             const int k = cardIndex(c, r);
@@ -224,7 +230,6 @@ void Pairs::showcards()
             turnFaceUp(k);
         }
     }
-    timer(kPreview).setEnabled(true);
 }
 
 void Pairs::turnFaceDown(int k)
@@ -374,11 +379,7 @@ void Pairs::Answer()
     timer(kMatchDisplay).setEnabled(false);
     PairsFound = 0;
     label(kCount).setCaption(QString());
-    for (int k = 1; k <= kCards; ++k) {
-        cover(k).setVisible(false);
-        ql::cards().RemoveCard(hWnd(), CardIds[static_cast<size_t>(k)]);
-        turnFaceUp(k);
-    }
+    showAllFaces();
 }
 
 } // namespace quillon

@@ -44,6 +44,8 @@ private:
     void calculate();
     // Every card face up for 4 seconds.
     void showcards();
+    // Every card uncovered and face up, the card library told of each.
+    void showAllFaces();
     void Form_MouseDown(float X, float Y);
     void Timer2_Timer();
     void Timer6_Timer();
