@@ -2,6 +2,8 @@
 #include "pairs_fixture.h"
 
 #include "frame/course.h"
+#include "games/pairs.h"
+#include "platform/content.h"
 #include "platform/picture.h"
 
 #include <algorithm>
@@ -593,4 +595,40 @@ TEST_F(PairsTest, HandOverTheButtonsArrowElsewhere)
     }
     pupil->moveTo(float(pointOn(card(2, 2)).x()), float(pointOn(card(2, 2)).y()));
     EXPECT_FALSE(page->MouseIcon() == hand);
+}
+
+TEST(PairsContent, CardTextsAreRefusedWithTheirField)
+{
+    const QString symbols = QStringLiteral(R"("H","He","Li","Be","B","C","N","O","F","Ne","Na","Mg")");
+    const QString names = QStringLiteral(R"("Hydrogen","Helium","Lithium","Beryllium","Boron","Carbon","Nitrogen","Oxygen","Fluorine","Neon","Sodium","Magnesium")");
+    struct Case {
+        QString pairs;
+        const char* field; // empty: accepted
+    };
+    const Case cases[] = {
+        {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names), ""},
+        {QStringLiteral(R"({"cards": [%1, %2], "colour": 1})").arg(symbols, names), "pairs: colour"},
+        {QStringLiteral(R"({"cards": [%1]})").arg(symbols), "pairs: cards"},
+        {QStringLiteral(R"({"cards": [%1, %2, "Al"]})").arg(symbols, names), "pairs: cards"},
+        {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names).replace(QStringLiteral("\"Neon\""), QStringLiteral("10")), "pairs: cards[21]"},
+        {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names).replace(QStringLiteral("\"Li\""), QStringLiteral("\"\"")), "pairs: cards[2]"},
+        {QStringLiteral(R"({})"), "pairs: cards"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = QStringLiteral(R"({"window": "pairs", "pairs": %1})").arg(c.pairs).toUtf8();
+        const ql::WindowContent content = ql::parseWindowContent(QStringLiteral("pairs.json"), json);
+        if (!*c.field) {
+            const auto texts = quillon::Pairs::readCardTexts(content);
+            EXPECT_EQ(texts[1], QStringLiteral("H"));
+            EXPECT_EQ(texts[24], QStringLiteral("Magnesium"));
+            continue;
+        }
+        try {
+            quillon::Pairs::readCardTexts(content);
+            ADD_FAILURE() << "accepted: " << c.pairs.toStdString();
+        } catch (const ql::ContentError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("pairs.json: ") + QLatin1String(c.field)))
+                << e.what();
+        }
+    }
 }

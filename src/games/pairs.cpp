@@ -43,8 +43,9 @@ const QColor kBandBlue = ql::RGB(128, 128, 255);
 
 int cardIndex(int col, int row) { return Pairs::kColumns * row + col + 1; }
 
-// The card texts of the content; every fault names the file and the field.
-std::array<QString, Pairs::kCards + 1> readCardTexts(const ql::WindowContent& content)
+} // namespace
+
+std::array<QString, Pairs::kCards + 1> Pairs::readCardTexts(const ql::WindowContent& content)
 {
     const QString where = content.name + QStringLiteral(".json: pairs: ");
     for (auto it = content.pairs.begin(); it != content.pairs.end(); ++it)
@@ -62,8 +63,6 @@ std::array<QString, Pairs::kCards + 1> readCardTexts(const ql::WindowContent& co
     }
     return texts;
 }
-
-} // namespace
 
 std::optional<std::pair<int, int>> Pairs::cardAt(float X, float Y, int gridLeft, int gridTop)
 {

@@ -14,6 +14,10 @@
 #include <optional>
 #include <utility>
 
+namespace ql {
+struct WindowContent;
+}
+
 namespace quillon {
 
 class Pairs : public PageWindow {
@@ -30,6 +34,9 @@ public:
     // zones follow the grid pitch, 100 twips inside each card's top-left corner, and are
     // 200 twips apart.
     static std::optional<std::pair<int, int>> cardAt(float X, float Y, int gridLeft, int gridTop);
+    // The card texts of a window's content, text i at index i (1..24); a fault in them is
+    // refused with the file and the field.
+    static std::array<QString, kCards + 1> readCardTexts(const ql::WindowContent& content);
     // The reward picture of a frame number 0..19.
     static QString rewardFrameFile(int frame);
 
