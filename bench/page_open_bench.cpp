@@ -33,6 +33,28 @@ static void OpenPage(benchmark::State& state)
 }
 BENCHMARK(OpenPage)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
 
+// A plus then a minus press on an equation balancer, each redrawing the page: on page 54 every
+// press also hides and shows the atom balls.
+static void BalancerPlusMinus(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    menuWindow().Load();
+    CurrentPage = static_cast<int16_t>(page);
+    ShowCurrentPage();
+    ql::Form& form = PageForm(page);
+    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (int16_t button : {0, 1}) {
+            form.raiseEvent(QStringLiteral("Command1"), QStringLiteral("Click"), button, ql::MouseArgs{});
+            form.window()->render(&canvas);
+        }
+    }
+    form.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.SetLabel(pageEntry(page).windowClass);
+}
+BENCHMARK(BalancerPlusMinus)->Arg(54)->Arg(55)->Unit(benchmark::kMicrosecond);
+
 // The animations redraw one frame per tick: the title window every 25 ms.
 static void TitleAnimationTick(benchmark::State& state)
 {

@@ -49,6 +49,8 @@ ButtonControl::ButtonControl(Kind kind, QString name, int16_t index, QAbstractBu
     : Control(kind, std::move(name), index), button_(button)
 {
     button_->setMouseTracking(true);
+    // A move over the button is the button's alone: it does not reach the window beneath.
+    button_->setAttribute(Qt::WA_NoMousePropagation);
     button_->installEventFilter(new MoveForwarder(this, button_));
     button_->setFocusPolicy(Qt::NoFocus);
     applyColors();

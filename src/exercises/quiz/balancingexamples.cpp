@@ -7,9 +7,11 @@
 
 namespace quillon {
 
+const char* const kBallsKey = "balls";
+
 namespace {
 
-const char* const kBalls = "balls";
+
 constexpr int kRows = 4;
 
 class BallReader {
@@ -21,7 +23,7 @@ public:
 
     BallSettings read()
     {
-        const QString at = QString::fromLatin1(kBalls);
+        const QString at = QString::fromLatin1(kBallsKey);
         const QJsonObject o = r_.object(settings_.extra, at);
         r_.onlyKeys(o, {"elements", "sets", "rows", "letterOffset"}, at);
         s_.elements = r_.whole(r_.required(o, "elements", at), at + QStringLiteral(".elements"), 1, 100);
@@ -137,9 +139,15 @@ private:
 
 } // namespace
 
-BalancingExamples::BalancingExamples() : EquationBalancerPage(QStringLiteral("balancingexamples"), kBalls)
+BallSettings readBallSettings(const ql::WindowContent& content, const BalancerSettings& settings)
 {
-    balls_ = BallReader(ql::windowContent(className()), settings()).read();
+    return BallReader(content, settings).read();
+}
+
+BalancingExamples::BalancingExamples()
+    : EquationBalancerPage(QStringLiteral("balancingexamples"), kBallsKey),
+      balls_(readBallSettings(ql::windowContent(className()), settings()))
+{
 }
 
 // The balls and letters beyond element 0, hidden copies of it; the letters go to the front.

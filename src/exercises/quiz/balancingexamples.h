@@ -43,6 +43,9 @@ struct BallExample {
     std::array<std::vector<BallOfMolecule>, 4> molecules; // per term
 };
 
+// The key of the balls' settings in "balancer" and in each of its questions.
+extern const char* const kBallsKey;
+
 struct BallSettings {
     int elements = 0;                                // per set
     std::vector<std::pair<QString, QString>> sets;   // ball array, letter array
@@ -50,6 +53,10 @@ struct BallSettings {
     ql::Twips letterRight = 0, letterDown = 0;       // a letter from its ball's corner
     std::vector<BallExample> examples;               // per question
 };
+
+// Reads and checks the "balls" objects of a window whose balancer settings are read; a
+// molecule that the highest coefficient would take past the last ball of its set is refused.
+BallSettings readBallSettings(const ql::WindowContent& content, const BalancerSettings& settings);
 
 class BalancingExamples : public EquationBalancerPage {
 public:
