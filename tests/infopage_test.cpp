@@ -2,8 +2,11 @@
 #include "course_fixture.h"
 
 #include "pages/infopage.h"
+#include "platform/color.h"
 #include "platform/content.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QHash>
 #include <map>
 
@@ -159,4 +162,173 @@ TEST(StepItems, Parse)
     EXPECT_EQ(b.index, ql::kNoIndex);
     EXPECT_FALSE(b.show);
     EXPECT_THROW(parseStepItem(QStringLiteral("Label7(")), ql::ContentError);
+}
+
+// The lessons as written: what each arrow click uncovers, page by page. After every click exactly
+// these controls have turned visible and nothing else has changed; after the last, the bar has no
+// arrow.
+namespace {
+
+struct LessonCase {
+    int page;
+    std::vector<QStringList> steps;
+};
+
+// "Line1(0..4)" or "Shape2" as the control keys it names.
+QStringList keysOf(const QStringList& items)
+{
+    QStringList keys;
+    for (const QString& text : items)
+        for (const InfoPage::Item& it : parseStepItems(text))
+            keys << ql::controlKey(it.name, it.index);
+    return keys;
+}
+
+const std::vector<LessonCase> kLessons = {
+    {48, {{"Shape1(1)", "Label7(2)", "Label7(3)", "Label7(4)"}, {"Shape1(2)", "Label7(5)", "Line1(0)"}, {"Shape1(3)", "Label7(6)", "Line1(1)"}}},
+    {49, {{"Shape1(1)", "Label7(3)", "Label7(4)", "Label7(7)"}, {"Shape1(2)", "Label7(5)", "Label7(6)", "Label7(8)", "Label7(9)"}}},
+    {52, {{"Shape1(1)", "Label7(2)"}}},
+    {53, {{"Shape1(1)", "Label7(3)"}, {"Shape1(2)", "Label7(4)", "Label7(6..10)"}, {"Shape1(3)", "Label7(5)"}}},
+    {57, {{"Shape1(1)", "Label7(2)"}}},
+    {58, {{"Shape1(1)", "Label7(2)", "Shape2", "Label7(11)", "Line1(0..4)", "Label7(12)", "Label7(13)"},
+          {"Shape1(2)", "Label7(3)"},
+          {"Shape1(3)", "Label7(4)"},
+          {"Shape1(4)", "Label7(5)", "Image1", "Label7(6..10)"}}},
+    {59, {{"Shape1(1)", "Label7(2)"}, {"Shape1(2)", "Label7(3..6)"}}},
+    {60, {{"Shape1(1)", "Label7(2)"}, {"Shape1(2)", "Label7(3)"}, {"Shape1(3)", "Label7(4)"}, {"Shape1(4)", "Label7(5)"}, {"Shape1(5)", "Label7(6)"}}},
+    {62, {{"Label5(0..8)", "Line1(0..7)", "Label9(0..2)"}, {"Label7(5)"}}},
+    {64, {{"Shape1(2)", "Label7(3)"}, {"Shape1(3)", "Label7(4..7)"}, {"Shape1(4)", "Label7(9..12)"}}},
+    {65, {{"Label7(28)", "Shape2(16..18)", "Label7(21..23)"},
+          {"Label7(29)", "Shape2(13..15)", "Label7(18..20)", "Shape2(19..22)", "Label7(24..27)"}}},
+};
+
+class LessonReveal : public CourseTest, public ::testing::WithParamInterface<LessonCase> {};
+
+} // namespace
+
+TEST_P(LessonReveal, EachClickUncoversItsStepAndNothingElse)
+{
+    const LessonCase& lesson = GetParam();
+    ql::Form& page = openPage(lesson.page);
+    Visibility before = visibilityOf(page);
+    for (size_t s = 0; s < lesson.steps.size(); ++s) {
+        EXPECT_NE(page.image(QStringLiteral("Image10")).picture(), menuWindowImage11()) << "the bar has its arrow before step " << s + 1;
+        clickArrow(page);
+        const Visibility after = visibilityOf(page);
+        QStringList changed;
+        for (const auto& [key, visible] : after)
+            if (before.count(key) == 0 || before.at(key) != visible) {
+                EXPECT_TRUE(visible) << key.toStdString() << " hidden at step " << s + 1;
+                changed << key;
+            }
+        QStringList expected = keysOf(lesson.steps[s]);
+        expected.sort();
+        changed.sort();
+        EXPECT_EQ(changed, expected) << "step " << s + 1;
+        before = after;
+    }
+    EXPECT_EQ(page.image(QStringLiteral("Image10")).picture(), menuWindowImage11());
+}
+
+INSTANTIATE_TEST_SUITE_P(EquationsAndAtoms, LessonReveal, ::testing::ValuesIn(kLessons),
+                         [](const ::testing::TestParamInfo<LessonCase>& info) {
+                             return QStringLiteral("page%1").arg(info.param.page).toStdString();
+                         });
+
+TEST_F(CourseTest, ObjectivePagesShowEverythingAtOnceWithoutAnArrow)
+{
+    for (const int p : {47, 50}) {
+        ql::Form& page = openPage(p);
+        SCOPED_TRACE(p);
+        EXPECT_FALSE(page.hasControl(QStringLiteral("Label3"), 4));
+        EXPECT_EQ(page.image(QStringLiteral("Image10")).picture(), menuWindowImage11());
+        for (const ql::Control* c : page.controls())
+            if (c->name() == QLatin1String("Label7") || c->name() == QLatin1String("Shape1"))
+                EXPECT_TRUE(c->Visible()) << c->key().toStdString();
+        page.Unload();
+    }
+}
+
+TEST_F(CourseTest, EquationArrowsAreDrawnAsArrows)
+{
+    const struct { int page; int16_t index; } arrows[] = {{48, 4}, {49, 7}, {49, 8}};
+    for (const auto& a : arrows) {
+        ql::Form& page = openPage(a.page);
+        EXPECT_EQ(page.label(QStringLiteral("Label7"), a.index).Caption(), QString(QChar(0x2192))) << a.page << " " << a.index;
+    }
+}
+
+// Page scripts: what a content writer may say, and what is refused with the field at fault.
+namespace {
+
+const ql::WindowContent& scriptFixture()
+{
+    static const ql::WindowContent w = ql::parseWindowContent(QStringLiteral("Fixture.json"), R"js({
+        "window": "Fixture",
+        "controls": [
+            {"kind": "label", "name": "Label7", "index": 0, "box": [0, 0, 100, 100]},
+            {"kind": "label", "name": "Label7", "index": 1, "box": [0, 0, 100, 100]},
+            {"kind": "label", "name": "Label7", "index": 2, "box": [0, 0, 100, 100]},
+            {"kind": "shape", "name": "Shape1", "index": 0, "box": [0, 0, 100, 100]},
+            {"kind": "line", "name": "Line1", "index": 0, "line": [0, 0, 100, 100]},
+            {"kind": "image", "name": "Image1", "box": [0, 0, 100, 100]},
+            {"kind": "timer", "name": "Timer1", "interval": 250}
+        ]})js");
+    return w;
+}
+
+QJsonValue json(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
+
+} // namespace
+
+TEST(PageScripts, ReadInOrderWithRangesExpanded)
+{
+    const PageScript s = readPageScript(
+        scriptFixture(),
+        json(R"js(["Label7(0..2)", "-Shape1(0)", {"set": "Line1(0)", "borderColor": "QB(12)"}, {"set": "Image1", "picture": "Images\\atomblock.jpg"}, {"start": "Timer1"}, {"stop": "Timer1"}])js"),
+        QStringLiteral("steps[0]"));
+    using Op = StepAction::Op;
+    const std::vector<std::pair<Op, QString>> expected = {
+        {Op::Show, "Label7(0)"}, {Op::Show, "Label7(1)"}, {Op::Show, "Label7(2)"}, {Op::Hide, "Shape1(0)"},
+        {Op::Set, "Line1(0)"},   {Op::Set, "Image1"},     {Op::Start, "Timer1"},   {Op::Stop, "Timer1"}};
+    ASSERT_EQ(s.size(), expected.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        EXPECT_EQ(s[i].op, expected[i].first) << i;
+        EXPECT_EQ(ql::controlKey(s[i].name, s[i].index), expected[i].second) << i;
+    }
+    EXPECT_EQ(*s[4].borderColor, ql::RGB(255, 0, 0));
+    EXPECT_FALSE(s[4].caption.has_value());
+}
+
+TEST(PageScripts, RefuseWhatTheyDoNotUnderstand)
+{
+    const struct { const char* script; const char* field; } refused[] = {
+        {R"js(["Label9(1)"])js", "steps[0][0]"},                                     // no such control
+        {R"js(["Label7(0)", "Label7("])js", "steps[0][1]"},                          // not an item
+        {R"js(["Label7(2..1)"])js", "steps[0][0]"},                                  // empty range
+        {R"js(["Label7(1..5)"])js", "steps[0][0]"},                                  // past the array's end
+        {R"js([{"set": "Label7(1)", "borderColor": "QB(9)"}])js", "steps[0][0]"},    // a label has no outline
+        {R"js([{"set": "Shape1(0)", "caption": "x"}])js", "steps[0][0]"},            // a shape has no caption
+        {R"js([{"set": "Label7(1)", "foreColor": "bleu"}])js", "foreColor"},         // not a colour
+        {R"js([{"set": "Label7(1)", "colour": "QB(9)"}])js", "colour"},              // no such property
+        {R"js([{"set": "Label7(1)", "enabled": "false"}])js", "enabled"},            // a string, not a boolean
+        {R"js([{"start": "Label7(1)"}])js", "steps[0][0]"},                          // not a timer
+        {R"js([{"start": "Timer1", "stop": "Timer1"}])js", "steps[0][0]"},           // one verb at a time
+        {R"js([{"show": "Label7(1)"}])js", "steps[0][0]"},                           // no such verb
+        {R"js([42])js", "steps[0][0]"},                                              // neither
+        {R"js("Label7(1)")js", "steps[0]"},                                          // not a list
+    };
+    for (const auto& r : refused) {
+        try {
+            readPageScript(scriptFixture(), json(r.script), QStringLiteral("steps[0]"));
+            ADD_FAILURE() << "accepted " << r.script;
+        } catch (const ql::ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Fixture.json"), std::string::npos) << what;
+            EXPECT_NE(what.find(r.field), std::string::npos) << r.script << " -> " << what;
+        }
+    }
 }

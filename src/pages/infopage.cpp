@@ -206,6 +206,11 @@ private:
 
 } // namespace
 
+PageScript readPageScript(const ql::WindowContent& content, const QJsonValue& script, const QString& field)
+{
+    return ScriptReader(content, content.name + QStringLiteral(".json: page: ")).script(script, field);
+}
+
 InfoPage::InfoPage(QString className, NavLayout nav, QString contentName)
     : PageWindow(std::move(className), std::move(contentName), nav)
 {

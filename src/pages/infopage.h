@@ -6,11 +6,17 @@
 
 #include "pagewindow.h"
 
+#include <QJsonValue>
+
 #include <QColor>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace ql {
+struct WindowContent;
+}
 
 namespace quillon {
 
@@ -89,6 +95,10 @@ private:
 
 // An information page of the template alone, or a stand-in while its content is missing.
 std::unique_ptr<ql::Form> makeInfoPage(const char* windowClass);
+
+// Reads one script of a window's page content (`field` names it in errors, "steps[0]"),
+// checking each name against the window's controls; throws ContentError naming the field.
+PageScript readPageScript(const ql::WindowContent& content, const QJsonValue& script, const QString& field);
 
 // "Label7(2)" or "-Label7(2)" as a step item; throws ContentError for anything else.
 InfoPage::Item parseStepItem(const QString& text);
