@@ -479,7 +479,8 @@ TEST_F(PairsTest, RandomPlayKeepsTheCountHonestAndTheGameWinnable)
 {
     open();
     std::mt19937 rng(20261212);
-    std::uniform_real_distribution<double> px(0, 1023 * 15.0), py(0, 620 * 15.0);
+    // A pointer gives whole pixels.
+    std::uniform_int_distribution<int> px(0, 1023), py(0, 620);
     const char* timers[] = {"Timer2", "Timer3", "Timer4", "Timer6", "Timer7", "Timer8"};
 
     auto checkBoard = [&](int before, int pressed, int action) {
@@ -527,7 +528,7 @@ TEST_F(PairsTest, RandomPlayKeepsTheCountHonestAndTheGameWinnable)
     };
 
     int action = 0;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         for (int step = 0; step < 500; ++step, ++action) {
             const int before = running("Timer6") ? 0 : countOf(countText());
             int pressed = 0;
@@ -536,7 +537,7 @@ TEST_F(PairsTest, RandomPlayKeepsTheCountHonestAndTheGameWinnable)
                 pressed = static_cast<int>(rng() % 24) + 1;
                 pressCard(pressed);
             } else if (roll < 72) {
-                const QPointF p(px(rng), py(rng));
+                const QPointF p(px(rng) * 15.0, py(rng) * 15.0);
                 pressed = zoneCard(p);
                 press(p);
             } else if (roll < 75) {
@@ -569,11 +570,14 @@ TEST_F(PairsTest, RandomPlayKeepsTheCountHonestAndTheGameWinnable)
 TEST_F(PairsTest, APairFoundBeforeTheDealIsForgottenByIt)
 {
     open();
+    pressCard(cardWith(QStringLiteral("Na")));
+    pressCard(cardWith(QStringLiteral("Sodium")));
+    tick("Timer2");
     const int a = cardWith(QStringLiteral("Be")), b = cardWith(QStringLiteral("Beryllium"));
     clickButton(kShuffle);
     pressCard(a);
     pressCard(b);
-    EXPECT_EQ(countText(), pairsText(1));
+    EXPECT_EQ(countText(), pairsText(1)) << "the reset starts the count afresh";
     tick("Timer4");
     EXPECT_EQ(countText(), QString());
     EXPECT_FALSE(running("Timer2"));

@@ -174,6 +174,9 @@ void Pairs::calc2()
         text(k).setVisible(false);
         cover(k).setVisible(false);
     }
+    // The count starts afresh with the board, not only at the deal: a pair found on the old
+    // board before the deal counts from 0.
+    PairsFound = 0;
     ql::Label& count = label(kCount);
     count.setCaption(QString());
     count.setVisible(true);
