@@ -5,6 +5,9 @@
 //   quillon-render --wait MS PAGE|CLASS [STEP] [OUT.png]
 //                                                 the same after MS milliseconds of the event
 //                                                 loop, so that the page's timers have ticked
+//   quillon-render --press Label3(1) [--press ...] PAGE|CLASS [STEP] [OUT.png]
+//                                                 the same after clicks on those controls, in
+//                                                 order, after the arrow clicks
 //
 // PAGE is a page number 0..92; CLASS a window class ("Elementsatoms", "Titlefrm").
 #include "frame/course.h"
@@ -66,6 +69,20 @@ void clickArrow(ql::Form& w, int times)
 }
 
 int waitMs = 0;
+QStringList presses;
+
+// Clicks each control named "Name(Index)" or "Name", as a pupil's click would raise it.
+void press(ql::Form& w)
+{
+    for (const QString& key : presses) {
+        const int open = key.indexOf(QLatin1Char('('));
+        const QString name = open < 0 ? key : key.left(open);
+        const int16_t index = open < 0 ? ql::kNoIndex : static_cast<int16_t>(key.mid(open + 1).chopped(1).toInt());
+        if (!w.hasControl(name, index))
+            throw ql::RuntimeFault(QStringLiteral("%1 has no control %2").arg(w.className(), key));
+        w.raiseEvent(name, QStringLiteral("Click"), index, {});
+    }
+}
 
 bool save(ql::Form& w, const QString& file)
 {
@@ -109,12 +126,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.size() >= 2 && args[0] == QLatin1String("--wait")) {
-        waitMs = args[1].toInt();
+    while (args.size() >= 2 && (args[0] == QLatin1String("--wait") || args[0] == QLatin1String("--press"))) {
+        if (args[0] == QLatin1String("--wait"))
+            waitMs = args[1].toInt();
+        else
+            presses << args[1];
         args = args.mid(2);
     }
     if (args.isEmpty() || args[0] == QLatin1String("--help")) {
-        std::printf("usage: quillon-render [--wait MS] PAGE|CLASS [STEP] [OUT.png]\n       quillon-render --all DIR\n");
+        std::printf("usage: quillon-render [--wait MS] [--press CONTROL(I)]... PAGE|CLASS [STEP] [OUT.png]\n       quillon-render --all DIR\n");
         return args.isEmpty() ? 2 : 0;
     }
     int status = 0;
@@ -129,6 +149,7 @@ int main(int argc, char** argv)
         }
         ql::Form& w = openWindow(args[0]);
         clickArrow(w, args.value(1, QStringLiteral("0")).toInt());
+        press(w);
         if (!save(w, args.value(2, args[0] + QStringLiteral(".png"))))
             status = 1;
     });
