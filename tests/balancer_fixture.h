@@ -84,13 +84,7 @@ inline QStringList formulasOf(const Equation& e)
 
 class BalancerTest : public CourseTest {
 protected:
-    quillon::EquationBalancerPage& open(int page)
-    {
-        auto* p = dynamic_cast<quillon::EquationBalancerPage*>(&openPage(page));
-        if (!p)
-            throw std::runtime_error("not an equation balancer");
-        return *p;
-    }
+    quillon::EquationBalancerPage& open(int page) { return openPageAs<quillon::EquationBalancerPage>(page); }
 
     static void press(quillon::EquationBalancerPage& p, const char* name, int index)
     {

@@ -10,6 +10,8 @@
 #include "platform/screen.h"
 
 #include <QStringList>
+#include <stdexcept>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace testing_quillon {
@@ -27,6 +29,14 @@ protected:
 
     // Loads the menu and opens page `page` as the menu's row would.
     ql::Form& openPage(int page);
+    // The same, for a page whose window is of the kind T (throws when it is not).
+    template <class T> T& openPageAs(int page)
+    {
+        auto* p = dynamic_cast<T*>(&openPage(page));
+        if (!p)
+            throw std::runtime_error("page " + std::to_string(page) + " is not of the kind asked for");
+        return *p;
+    }
     // A visible control's state, for compact checks.
     static bool shown(ql::Form& f, const QString& name, int16_t index = ql::kNoIndex);
 

@@ -12,13 +12,7 @@ namespace testing_quillon {
 
 class DragPageTest : public CourseTest {
 protected:
-    quillon::DragMatchPage& openDrag(int number)
-    {
-        auto* p = dynamic_cast<quillon::DragMatchPage*>(&openPage(number));
-        if (!p)
-            throw std::runtime_error("not a drag page");
-        return *p;
-    }
+    quillon::DragMatchPage& openDrag(int number) { return openPageAs<quillon::DragMatchPage>(number); }
 
     // A point on the card that no card above it covers, so the press reaches this card (the
     // cards stack in index order, card 0 on top).
