@@ -320,3 +320,25 @@ TEST_F(AtomBalls, GrownAtEveryLoad)
         settle();
     }
 }
+
+// With every box at 4 each term shows 4 molecules' worth of balls; were any ball shared by
+// two terms, fewer would show than the atoms of the equation.
+TEST_F(AtomBalls, NoTwoTermsShareABall)
+{
+    EquationBalancerPage& p = open(kExamplesPage);
+    for (int example = 0; example < 3; ++example) {
+        const Equation& e = exampleEquations()[example];
+        SCOPED_TRACE(e.reads);
+        goToEquation(p, kExamplesPage, example);
+        int atoms = 0;
+        const QStringList f = formulasOf(e);
+        for (int k = 0, present = 0; k < 4; ++k) {
+            if (!e.right[k])
+                continue;
+            plus(p, k, 3);
+            for (int count : atomsOf(f[present++]))
+                atoms += 4 * count;
+        }
+        EXPECT_EQ(static_cast<int>(shownBalls(p, example).size()), atoms);
+    }
+}

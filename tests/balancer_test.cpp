@@ -49,6 +49,9 @@ TEST_P(BothPages, SolvingEachEquationWithThePlusButtons)
         minus(p, k);
         check(p);
         EXPECT_EQ(feedback(p), kCorrect) << "a second check overwrites the first";
+        answer(p);
+        EXPECT_EQ(feedback(p), QString()) << "Answer hides the verdict";
+        check(p);
         newQuestion(p);
         EXPECT_EQ(feedback(p), QString());
     }
@@ -203,8 +206,9 @@ TEST_F(BalancerTest, NewQuestionCycles)
     }
 }
 
-// The activity opens one past a draw from the generator as it stands.
-TEST_F(BalancerTest, ActivityOpensOnePastAnUnseededDraw)
+// The activity opens one past a draw from the generator as it stands, and seeds the
+// generator afresh (from the clock, fixed in tests) at every New Question.
+TEST_F(BalancerTest, ActivityOpensOnePastAnUnseededDrawAndSeedsAtEachQuestion)
 {
     for (uint64_t seed : {1u, 7u, 2026u, 99999u}) {
         ql::seedRandom(seed);
@@ -212,6 +216,11 @@ TEST_F(BalancerTest, ActivityOpensOnePastAnUnseededDraw)
         ql::seedRandom(seed);
         EquationBalancerPage& p = open(kActivityPage);
         EXPECT_EQ(shownEquation(p, kActivityPage), (draw + 1) % 9) << "seed " << seed;
+        ql::seedRandom(seed);
+        newQuestion(p);
+        const double afterNewQuestion = ql::Rnd();
+        ql::seedRandom(12345); // the fixture's clock
+        EXPECT_EQ(afterNewQuestion, ql::Rnd()) << "seed " << seed;
         Pupil(p).click(p.label(QStringLiteral("Label3"), 0));
         settle();
     }
