@@ -101,7 +101,6 @@ Model molecule(const QString &key, ModelStyle style)
     if (key == QLatin1String("N2")) return pair("N", "N", 3, s);
     if (key == QLatin1String("Cl2")) return pair("Cl", "Cl", 1, s);
     if (key == QLatin1String("HCl")) return pair("H", "Cl", 1, s);
-    if (key == QLatin1String("HS")) return pair("H", "S", 1, s);
     if (key == QLatin1String("CO")) return pair("C", "O", 3, s);
     if (key == QLatin1String("CO2")) return linear("C", "O", 2, s);
     if (key == QLatin1String("H2O")) return bent("O", "H", 104.5, 1, s);

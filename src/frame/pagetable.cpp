@@ -14,6 +14,10 @@
 #include "pages/Atomsanimation.h"
 #include "pages/Atomslithium.h"
 #include "pages/Bondsions.h"
+#include "exercises/quiz/compounds.h"
+#include "exercises/quiz/dotcross.h"
+#include "exercises/quiz/dotcrossions.h"
+#include "exercises/quiz/moleculesmodels.h"
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
 #include "pages/infopage.h"
@@ -62,11 +66,11 @@ const std::array<PageEntry, 93> kPages = {{
     {"Compoundsdefinition", "Definition", info},
     {"Compoundswater1", "Water", info},
     {"Compoundswater2", "Water Molecular Models", info},
-    {"moleculesmodels", "Molecular Models", standIn},
+    {"moleculesmodels", "Molecular Models", make<Moleculesmodels>},
     {"Mixturesdefinition", "Definition", info},
     {"Mixturesair", "Air", info},
     {"mixturesSFe", "Mixture of Sulphur and Iron", info},
-    {"compounds", "Elements, Compounds and Mixtures", standIn},
+    {"compounds", "Elements, Compounds and Mixtures", make<Compounds>},
     {"mixturesactivity", "Mixtures Activity", drag},
     {"Mixturesplenary", "Plenary", drag},
     {"Formulasobj", "Objectives", info},
@@ -118,7 +122,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"Shellsfilling", "Filling the Shells", info},
     {"Shellspotassium", "The Potassium Atom", info},
     {"Atommaker", "Atom Builder", standIn},
-    {"dotcross", "Electron Configuration Activity", standIn},
+    {"dotcross", "Electron Configuration Activity", make<Dotcross>},
     {"Bondsobj", "Objective", info},
     {"Bondsions", "Ions - Lithium", make<Bondsions>},
     {"Bondsions2", "Ions - Oxygen", make<Bondsions2>},
@@ -127,7 +131,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"Shellschlorideion", "The Chloride Ion", info},
     {"ShellsKCl", "Potassium Chloride", info},
     {"BondsKCl", "Ionic Solids", info},
-    {"dotcrossions", "Electron Structure of Ions Activity", standIn},
+    {"dotcrossions", "Electron Structure of Ions Activity", make<Dotcrossions>},
     {"ionmaker", "Ion Builder", standIn},
     {"Bondscovalent", "Covalent Bonds", info},
     {"Bondsmolecules", "Molecules", info},

@@ -39,6 +39,7 @@ struct WindowContent {
     QJsonObject drag; // settings of a drag-and-drop exercise; empty elsewhere
     QJsonObject balancer; // equations and settings of an equation balancer; empty elsewhere
     QJsonObject pairs; // the cards of the pairs game; empty elsewhere
+    QJsonObject quiz; // tables of a question-and-answer exercise; empty elsewhere
     std::vector<ControlSpec> controls;
     // The content of a control by key ("Label3(4)"), searched through frames too.
     const ControlSpec* find(const QString& key) const;
