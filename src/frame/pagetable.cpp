@@ -3,6 +3,8 @@
 #include "intro0.h"
 #include "titlefrm.h"
 
+#include "builders/Nucleusmaker.h"
+#include "builders/Atommaker.h"
 #include "exercises/drag/Namingactivity.h"
 #include "exercises/drag/Namingactivity2.h"
 #include "exercises/drag/dragmatchpage.h"
@@ -111,7 +113,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"Atomslithium", "Lithium and Beryllium", make<Atomslithium>},
     {"atomicmass", "Atomic Mass Activity", drag},
     {"atomicneutrons", "Number of neutrons Activity", drag},
-    {"Nucleusmaker", "Nucleus Builder", standIn},
+    {"Nucleusmaker", "Nucleus Builder", make<Nucleusmaker>},
     {"Shellsobj", "Objective", info},
     {"Shellsdef", "The Electrons in an Atom", info},
     {"Shellselectrons", "The Number of Electrons", info},
@@ -121,7 +123,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"Shellsstructure", "Shell Structure", info},
     {"Shellsfilling", "Filling the Shells", info},
     {"Shellspotassium", "The Potassium Atom", info},
-    {"Atommaker", "Atom Builder", standIn},
+    {"Atommaker", "Atom Builder", make<Atommaker>},
     {"dotcross", "Electron Configuration Activity", make<Dotcross>},
     {"Bondsobj", "Objective", info},
     {"Bondsions", "Ions - Lithium", make<Bondsions>},

@@ -198,7 +198,7 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
         throw ContentError(QStringLiteral("%1: not a JSON object (%2 at offset %3)").arg(fileName, err.errorString()).arg(err.offset));
     const QJsonObject o = doc.object();
     static const QSet<QString> windowKeys = {"window", "caption", "backColor", "size", "font", "icon", "border",
-                                             "maximized", "page", "drag", "balancer", "pairs", "quiz", "controls", "styles"};
+                                             "maximized", "page", "drag", "balancer", "pairs", "quiz", "builder", "controls", "styles"};
     for (auto it = o.begin(); it != o.end(); ++it)
         if (!windowKeys.contains(it.key()))
             throw ContentError(QStringLiteral("%1: unknown window key \"%2\"").arg(fileName, it.key()));
@@ -226,6 +226,7 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
     w.maximized = o.value(QLatin1String("maximized")).toBool(false);
     w.page = o.value(QLatin1String("page")).toObject();
     w.drag = o.value(QLatin1String("drag")).toObject();
+    w.builder = o.value(QLatin1String("builder")).toObject();
     w.balancer = o.value(QLatin1String("balancer")).toObject();
     w.pairs = o.value(QLatin1String("pairs")).toObject();
     w.quiz = o.value(QLatin1String("quiz")).toObject();

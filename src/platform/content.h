@@ -37,6 +37,7 @@ struct WindowContent {
     bool maximized = false;
     QJsonObject page; // reveal rules of an information page; empty elsewhere
     QJsonObject drag; // settings of a drag-and-drop exercise; empty elsewhere
+    QJsonObject builder; // layout of a builder page; empty elsewhere
     QJsonObject balancer; // equations and settings of an equation balancer; empty elsewhere
     QJsonObject pairs; // the cards of the pairs game; empty elsewhere
     QJsonObject quiz; // tables of a question-and-answer exercise; empty elsewhere
