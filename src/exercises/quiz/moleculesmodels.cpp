@@ -14,9 +14,9 @@ constexpr int16_t kKind = 0, kFormula = 1, kName = 2, kDigit = 3;
 constexpr int16_t kAnswerButton = 2, kNewMolecule = 3;
 } // namespace
 
-Moleculesmodels::Moleculesmodels()
-    : PageWindow(QStringLiteral("moleculesmodels"), {}, {"Label3", 1, 4, 5}),
-      molecules_(readMolecules(ql::windowContent(QStringLiteral("moleculesmodels"))))
+Moleculesmodels::Moleculesmodels(QString contentName)
+    : PageWindow(QStringLiteral("moleculesmodels"), contentName, {"Label3", 1, 4, 5}),
+      molecules_(readMolecules(ql::windowContent(contentName.isEmpty() ? className() : contentName)))
 {
     // The hand over every button, the question text too; no highlight.
     onIndexed(QStringLiteral("Label3_MouseMove"), [this](int16_t) { showHandPointer(*this); });

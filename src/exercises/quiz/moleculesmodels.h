@@ -12,7 +12,8 @@ namespace quillon {
 
 class Moleculesmodels : public PageWindow {
 public:
-    Moleculesmodels();
+    // contentName: another content to build the window from (the class's own by default).
+    explicit Moleculesmodels(QString contentName = {});
 
     int16_t MoleculeCounter = 0;
     QString MoleculeFormula;
