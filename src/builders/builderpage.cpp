@@ -195,6 +195,11 @@ std::vector<SlotCorner> readSlots(const BuilderReader& r, const QJsonValue& v, c
 
 } // namespace
 
+void builderContentFault(const QString& window, const QString& field, const QString& what)
+{
+    throw ql::ContentError(window + QStringLiteral(".json: builder: ") + field + QStringLiteral(": ") + what);
+}
+
 BuilderLayout readBuilderLayout(const QString& window)
 {
     const ql::WindowContent& content = ql::windowContent(window);
@@ -203,7 +208,7 @@ BuilderLayout readBuilderLayout(const QString& window)
     if (o.isEmpty())
         r.fail(QStringLiteral("builder"), QStringLiteral("is missing"));
     r.onlyKeys(o, {"board", "bank", "pieces", "slotSize", "slots", "hides", "draw", "drawFirst", "drawTimer",
-                   "instruction", "instructionEnd"}, {});
+                   "instruction", "instructionEnd", "targets"}, {});
     BuilderLayout l;
     l.board = r.control(r.required(o, "board", QStringLiteral("board")), QStringLiteral("board"));
     l.bank = r.control(r.required(o, "bank", QStringLiteral("bank")), QStringLiteral("bank"));
@@ -232,6 +237,16 @@ BuilderLayout readBuilderLayout(const QString& window)
     if (o.contains(QLatin1String("instructionEnd")))
         l.instructionEnd = r.text(o.value(QLatin1String("instructionEnd")), QStringLiteral("instructionEnd"));
     r.requireControl(QStringLiteral("instruction"), {kLabels, 0});
+    if (o.contains(QLatin1String("targets"))) {
+        const QJsonValue targets = o.value(QLatin1String("targets"));
+        if (!targets.isArray())
+            r.fail(QStringLiteral("targets"), QStringLiteral("not a list"));
+        l.targets = targets.toArray();
+        for (int16_t i = 0; i < static_cast<int16_t>(l.targets.size()); ++i)
+            r.requireControl(QStringLiteral("targets"), {kOptions, i});
+        if (content.find(ql::controlKey(kOptions, static_cast<int16_t>(l.targets.size()))))
+            r.fail(QStringLiteral("targets"), QStringLiteral("one entry is needed for each option"));
+    }
     return l;
 }
 

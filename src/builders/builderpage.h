@@ -20,6 +20,7 @@
 
 #include "pages/pagewindow.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <vector>
 
@@ -64,10 +65,13 @@ struct BuilderLayout {
     QString drawTimer;              // drawn on this one-shot timer's tick instead of at load
     QString instruction;            // Label7(0): this, the option's caption, then instructionEnd
     QString instructionEnd = QStringLiteral(".");
+    QJsonArray targets;             // the window class's own data, one entry per option
 };
 
 // Reads a "builder" object; `window` names the content file in faults.
 BuilderLayout readBuilderLayout(const QString& window);
+// Refuses a window's builder content: throws ContentError naming the file and the field.
+[[noreturn]] void builderContentFault(const QString& window, const QString& field, const QString& what);
 
 class BuilderPage : public PageWindow {
 public:

@@ -5,6 +5,8 @@
 
 #include "builders/Nucleusmaker.h"
 #include "builders/Atommaker.h"
+#include "builders/ionmaker.h"
+#include "builders/Moleculemaker.h"
 #include "exercises/drag/Namingactivity.h"
 #include "exercises/drag/Namingactivity2.h"
 #include "exercises/drag/dragmatchpage.h"
@@ -61,7 +63,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"Molecules", "Oxygen", info},
     {"Moleculesdefinition", "Definition", info},
     {"Moleculesformula", "Formulas", info},
-    {"Moleculemaker", "Molecule Builder", standIn},
+    {"Moleculemaker", "Molecule Builder", make<Moleculemaker>},
     {"Moleculesgiant", "Giant Structures", info},
     {"Compoundsobj", "Objective", info},
     {"Compoundselements", "Elements", info},
@@ -134,7 +136,7 @@ const std::array<PageEntry, 93> kPages = {{
     {"ShellsKCl", "Potassium Chloride", info},
     {"BondsKCl", "Ionic Solids", info},
     {"dotcrossions", "Electron Structure of Ions Activity", make<Dotcrossions>},
-    {"ionmaker", "Ion Builder", standIn},
+    {"ionmaker", "Ion Builder", make<ionmaker>},
     {"Bondscovalent", "Covalent Bonds", info},
     {"Bondsmolecules", "Molecules", info},
     {"Bondscompounds", "Covalent Compounds", info},
