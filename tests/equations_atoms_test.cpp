@@ -131,6 +131,12 @@ TEST_F(CourseTest, HeliumFramesLoopFromTheFirstTick)
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 25);
     EXPECT_TRUE(frameShown(page).isEmpty()) << "nothing before the first tick";
+    const char* legend[] = {"Images\\proton.jpg", "Images\\neutron.jpg", "Images\\electron.jpg"};
+    for (int16_t i = 0; i < 3; ++i) {
+        const ql::Picture& p = page.image(QStringLiteral("Image2"), i).picture();
+        EXPECT_EQ(p.path(), QLatin1String(legend[i]));
+        EXPECT_FALSE(p.isEmpty());
+    }
     for (int tick = 1; tick <= 31; ++tick) {
         timer.fire();
         ASSERT_EQ(frameShown(page), frame(tick % 30)) << "tick " << tick;
@@ -185,6 +191,19 @@ TEST_F(CourseTest, AMissingHeliumFrameKeepsTheLastOneAndTheLoopGoesOn)
     }
     EXPECT_EQ(dynamic_cast<Atomsanimation&>(page).FrameNumber, 6);
     ql::setAssetRoot(before);
+}
+
+TEST_F(CourseTest, AtomBlockIsLoadedWithThePageButShownAtTheLastStep)
+{
+    ql::Form& page = openPage(58);
+    const ql::Image& block = page.image(QStringLiteral("Image1"));
+    EXPECT_EQ(block.picture().path(), QStringLiteral("Images\\atomblock.jpg"));
+    EXPECT_FALSE(block.picture().isEmpty());
+    for (int step = 1; step <= 4; ++step) {
+        EXPECT_FALSE(block.Visible()) << "before step " << step;
+        clickArrow(page);
+    }
+    EXPECT_TRUE(block.Visible());
 }
 
 // ---- pages 64 and 65: the blinking numbers ----

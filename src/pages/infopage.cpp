@@ -328,6 +328,21 @@ void InfoPage::navButtonClicked(int16_t index)
         revealStep();
 }
 
+namespace {
+
+// Calls f with the control as the first of Ts that it is (the reader has checked that it is one).
+template <class... Ts, class F> void asOneOf(ql::Control& c, F&& f)
+{
+    (void)(... || [&] {
+        auto* t = dynamic_cast<Ts*>(&c);
+        if (t)
+            f(*t);
+        return t != nullptr;
+    }());
+}
+
+} // namespace
+
 void InfoPage::run(const PageScript& script)
 {
     for (const StepAction& a : script) {
@@ -338,47 +353,17 @@ void InfoPage::run(const PageScript& script)
         case StepAction::Op::Stop: timer(a.name, a.index).setEnabled(false); break;
         case StepAction::Op::Set: {
             ql::Control& c = control(a.name, a.index);
-            auto* lbl = dynamic_cast<ql::Label*>(&c);
-            auto* shp = dynamic_cast<ql::Shape*>(&c);
-            auto* btn = dynamic_cast<ql::ButtonControl*>(&c);
-            if (a.caption) {
-                if (lbl)
-                    lbl->setCaption(*a.caption);
-                else if (btn)
-                    btn->setCaption(*a.caption);
-                else if (auto* fr = dynamic_cast<ql::Frame*>(&c))
-                    fr->setCaption(*a.caption);
-            }
-            if (a.foreColor) {
-                if (lbl)
-                    lbl->setForeColor(*a.foreColor);
-                else if (btn)
-                    btn->setForeColor(*a.foreColor);
-                else if (auto* fr = dynamic_cast<ql::Frame*>(&c))
-                    fr->setForeColor(*a.foreColor);
-            }
-            if (a.backColor) {
-                if (lbl)
-                    lbl->setBackColor(*a.backColor);
-                else if (shp)
-                    shp->setBackColor(*a.backColor);
-                else if (btn)
-                    btn->setBackColor(*a.backColor);
-                else if (auto* pb = dynamic_cast<ql::PictureBox*>(&c))
-                    pb->setBackColor(*a.backColor);
-            }
-            if (a.borderColor) {
-                if (shp)
-                    shp->setBorderColor(*a.borderColor);
-                else if (auto* ln = dynamic_cast<ql::Line*>(&c))
-                    ln->setBorderColor(*a.borderColor);
-            }
+            if (a.caption)
+                asOneOf<ql::Label, ql::ButtonControl, ql::Frame>(c, [&](auto& x) { x.setCaption(*a.caption); });
+            if (a.foreColor)
+                asOneOf<ql::Label, ql::ButtonControl, ql::Frame>(c, [&](auto& x) { x.setForeColor(*a.foreColor); });
+            if (a.backColor)
+                asOneOf<ql::Label, ql::Shape, ql::ButtonControl, ql::PictureBox>(c, [&](auto& x) { x.setBackColor(*a.backColor); });
+            if (a.borderColor)
+                asOneOf<ql::Shape, ql::Line>(c, [&](auto& x) { x.setBorderColor(*a.borderColor); });
             if (a.picture) {
                 const ql::Picture p = ql::LoadPicture(*a.picture);
-                if (auto* img = dynamic_cast<ql::Image*>(&c))
-                    img->setPicture(p);
-                else if (auto* pb = dynamic_cast<ql::PictureBox*>(&c))
-                    pb->setPicture(p);
+                asOneOf<ql::Image, ql::PictureBox>(c, [&](auto& x) { x.setPicture(p); });
             }
             if (a.enabled)
                 c.setEnabled(*a.enabled);

@@ -16,6 +16,7 @@
 #include "frame/setup.h"
 #include "frame/pagetable.h"
 #include "frame/titlefrm.h"
+#include "pages/Atomslithium.h"
 #include "pages/infopage.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
@@ -49,6 +50,12 @@ ql::Form& openWindow(const QString& what)
         if (what == QLatin1String("Titlefrm")) {
             titleWindow().Show();
             return titleWindow();
+        }
+        if (what == QLatin1String("Atomsbe")) { // page 65's twin, outside the page table
+            menuWindow().Load();
+            CurrentPage = 65;
+            atomsbeWindow().Show();
+            return atomsbeWindow();
         }
         if (what == QLatin1String("Grey")) {
             backdropWindow().Show();
