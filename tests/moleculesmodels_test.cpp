@@ -88,6 +88,8 @@ TEST_F(CourseTest, MoleculeCycleAndItsAnswers)
         EXPECT_TRUE(model(page).Visible());
         EXPECT_EQ(model(page).picture().path(), QStringLiteral("Images\\%1.jpg").arg(QString::fromLatin1(m.key)));
         EXPECT_FALSE(model(page).picture().isEmpty());
+        EXPECT_GE(model(page).Width(), model(page).picture().size().width() * ql::kTwipsPerPixel) << "the whole picture shows";
+        EXPECT_GE(model(page).Height(), model(page).picture().size().height() * ql::kTwipsPerPixel) << "the whole picture shows";
         EXPECT_FALSE(anyAnswerShown(page)) << "a new molecule's answers are hidden";
 
         pressAnswer(page);
