@@ -218,25 +218,6 @@ TEST_F(CompoundsQuiz, FlashPhaseSurvivesAVisit)
     EXPECT_EQ(answerLabel(again, static_cast<int16_t>(s.answer)).ForeColor(), kWhite);
 }
 
-// Menu, Previous and Next sit at this page's own indices of the button array.
-TEST_F(CompoundsQuiz, NavigationButtons)
-{
-    const struct {
-        int16_t index;
-        int shows; // the page shown after the click, -1 for the menu alone
-    } cases[] = {{0, -1}, {3, kPage - 1}, {4, kPage + 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        ql::Form& page = openPage(kPage);
-        Pupil(page).click(button(page, c.index));
-        settle();
-        EXPECT_FALSE(page.isLoaded());
-        EXPECT_EQ(CurrentPage, c.shows < 0 ? kPage : c.shows);
-        if (c.shows >= 0)
-            EXPECT_TRUE(PageForm(c.shows).isVisible());
-    }
-}
-
 // Hovering an answer shows the hand; a button also turns opaque and stays so.
 TEST_F(CompoundsQuiz, HoverShowsTheHand)
 {

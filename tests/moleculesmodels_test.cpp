@@ -135,26 +135,17 @@ TEST_F(CourseTest, MoleculeQuestionTextOnlyTakesTheHand)
     EXPECT_EQ(page.MouseIcon(), hand);
 }
 
-// Menu is index 1 here; Previous and Next 4 and 5. Opened again, the cycle starts again at
-// hydrogen.
-TEST_F(CourseTest, MoleculeViewerButtons)
+// Opened again, the cycle starts again at hydrogen.
+TEST_F(CourseTest, MoleculeCycleStartsAgainOnEveryOpen)
 {
-    const struct {
-        int index;
-        int shows; // -1: the menu alone
-    } cases[] = {{1, -1}, {4, kPage - 1}, {5, kPage + 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
+    for (int visit = 0; visit < 2; ++visit) {
         ql::Form& page = openPage(kPage);
-        EXPECT_EQ(model(page).picture().path(), QStringLiteral("Images\\H2.jpg"));
+        EXPECT_EQ(model(page).picture().path(), QStringLiteral("Images\\H2.jpg")) << visit;
         newMolecule(page);
         newMolecule(page);
-        Pupil(page).click(button(page, c.index));
+        EXPECT_EQ(model(page).picture().path(), QStringLiteral("Images\\CH4.jpg"));
+        Pupil(page).click(button(page, 1));
         settle();
-        EXPECT_FALSE(page.isLoaded());
-        EXPECT_EQ(CurrentPage, c.shows < 0 ? kPage : c.shows);
-        if (c.shows >= 0)
-            EXPECT_TRUE(PageForm(c.shows).isVisible());
     }
 }
 

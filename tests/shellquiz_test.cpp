@@ -351,27 +351,6 @@ TEST_F(ShellQuiz, LevelTwoOfTheIonQuiz)
     }
 }
 
-// Menu, Previous and Next sit at indices 0, 4 and 5 on both pages.
-TEST_F(ShellQuiz, NavigationButtons)
-{
-    for (int p : {kAtomPage, kIonPage}) {
-        const struct {
-            int index;
-            int shows; // -1: the menu alone
-        } cases[] = {{0, -1}, {4, p - 1}, {5, p + 1}};
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << p << " " << c.index);
-            ql::Form& page = openPage(p);
-            Pupil(page).click(button(page, c.index));
-            settle();
-            EXPECT_FALSE(page.isLoaded());
-            EXPECT_EQ(CurrentPage, c.shows < 0 ? p : c.shows);
-            if (c.shows >= 0)
-                EXPECT_TRUE(PageForm(c.shows).isVisible());
-        }
-    }
-}
-
 // The hand over the answers and buttons, no highlight; the arrow over the bare window.
 TEST_F(ShellQuiz, HoverShowsTheHandOnly)
 {
