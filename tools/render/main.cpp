@@ -87,7 +87,11 @@ void press(ql::Form& w)
         const int16_t index = open < 0 ? ql::kNoIndex : static_cast<int16_t>(key.mid(open + 1).chopped(1).toInt());
         if (!w.hasControl(name, index))
             throw ql::RuntimeFault(QStringLiteral("%1 has no control %2").arg(w.className(), key));
-        w.raiseEvent(name, QStringLiteral("Click"), index, {});
+        // A click on an option button chooses it, and choosing it raises its Click.
+        if (auto* option = dynamic_cast<ql::OptionButton*>(&w.control(name, index)); option && !option->Value())
+            option->setValue(true);
+        else
+            w.raiseEvent(name, QStringLiteral("Click"), index, {});
     }
 }
 
