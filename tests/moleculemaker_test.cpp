@@ -5,6 +5,8 @@
 #include "builders/Moleculemaker.h"
 #include "platform/random.h"
 
+#include <QImage>
+#include <QWidget>
 #include <map>
 
 using namespace quillon;
@@ -232,4 +234,22 @@ TEST_F(MoleculeBuilder, APlacedAtomLandsOnTheNearestFreePlaceAndStartAgainSendsE
     EXPECT_EQ(verdict(page).Caption(), QStringLiteral("wrong try again"));
     choose(page, 2);
     EXPECT_FALSE(verdict(page).Visible());
+}
+
+TEST_F(MoleculeBuilder, TheLongOptionCaptionWrapsOntoASecondLine)
+{
+    Moleculemaker& page = open();
+    QWidget* option = page.option(QStringLiteral("Option1"), 3).widget();
+    ASSERT_NE(option, nullptr);
+    QImage image(option->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    option->render(&image);
+    // Blue caption pixels in the bottom quarter of the box: a second line. One line would sit
+    // centred in the middle half.
+    int lowest = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 20; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)).blue() > 150 && QColor(image.pixel(x, y)).red() < 100)
+                lowest = y;
+    EXPECT_GT(lowest, image.height() * 3 / 4);
 }

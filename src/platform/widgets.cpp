@@ -35,6 +35,28 @@ private:
     Control* control_;
 };
 
+// An option button whose caption wraps onto further lines when its box is too narrow for
+// it and tall enough for them, as the course's option captions do.
+class WrappingRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString text = opt.text;
+        opt.text.clear();
+        style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
+        opt.text = text;
+        const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+        style()->drawItemText(&p, contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.palette,
+                              isEnabled(), text, QPalette::WindowText);
+    }
+};
+
 void raiseClick(Control* c)
 {
     if (c->form())
@@ -120,7 +142,7 @@ void CheckBox::setValue(int v)
 }
 
 OptionButton::OptionButton(QString name, int16_t index, QWidget* parent)
-    : ButtonControl(Kind::OptionButton, std::move(name), index, new QRadioButton(parent))
+    : ButtonControl(Kind::OptionButton, std::move(name), index, new WrappingRadioButton(parent))
 {
     QObject::connect(button_, &QAbstractButton::toggled, button_, [this](bool on) { value_ = on; });
     QObject::connect(button_, &QAbstractButton::pressed, button_, [this] { wasOn_ = value_; });
