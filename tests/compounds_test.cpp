@@ -104,6 +104,8 @@ TEST_F(CompoundsQuiz, EveryQuestionIsAskedAndJudgedByItsAnswer)
         const Shown s = shownQuestion(page);
         ASSERT_GE(s.answer, 0) << "asked: " << s.question.toStdString();
         EXPECT_EQ(prompt(page).Caption(), s.isPicture ? kPicturePrompt : kStatementPrompt);
+        if (s.isPicture)
+            EXPECT_FALSE(picture(page).picture().isEmpty()) << "the picture lies beside the program";
         if (seen.contains(s.question))
             continue;
         seen.insert(s.question);
