@@ -29,12 +29,7 @@ protected:
     ql::Image& electron(Atommaker& p, int16_t i) { return p.image(QStringLiteral("Image1"), i); }
     ql::Label& verdict(Atommaker& p) { return p.label(QStringLiteral("Label7"), 38); }
 
-    // An electron from the pile onto each of the slots.
-    void place(Atommaker& page, const std::vector<int>& places)
-    {
-        for (int s : places)
-            dragTo(page, kPile, float(kSlot[size_t(s)].x()), float(kSlot[size_t(s)].y()));
-    }
+    void place(Atommaker& page, const std::vector<int>& places) { placeOn(page, kPile, kSlot, places); }
     // The electron lying on slot s, or nullptr.
     ql::Image* onSlot(Atommaker& page, int s)
     {
@@ -54,21 +49,6 @@ struct AtomCase {
 
 class AtomChecks : public AtomBuilder, public ::testing::WithParamInterface<AtomCase> {};
 
-std::vector<int> range(int first, int last)
-{
-    std::vector<int> v;
-    for (int i = first; i <= last; ++i)
-        v.push_back(i);
-    return v;
-}
-
-std::vector<int> join(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> v;
-    for (const auto& p : parts)
-        v.insert(v.end(), p.begin(), p.end());
-    return v;
-}
 
 } // namespace
 

@@ -8,9 +8,28 @@
 #include "platform/color.h"
 
 #include <QPointF>
+#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 namespace testing_quillon {
+
+// Slot numbers first to last.
+inline std::vector<int> range(int first, int last)
+{
+    std::vector<int> v;
+    for (int i = first; i <= last; ++i)
+        v.push_back(i);
+    return v;
+}
+
+inline std::vector<int> join(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> v;
+    for (const auto& p : parts)
+        v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
 
 // The centre of a piece of `size` twips whose corner is at (left, top).
 inline QPointF centre(float left, float top, float size = 480) { return {left + size / 2, top + size / 2}; }
@@ -46,6 +65,12 @@ protected:
     static bool lightBlue(const ql::Label& l) { return l.ForeColor() == ql::RGB(0, 0, 255); }
     static bool lightRed(const ql::Label& l) { return l.ForeColor() == ql::RGB(255, 0, 0); }
     static bool at(const ql::Control& c, float left, float top) { return c.Left() == left && c.Top() == top; }
+    // A piece from the pile onto each of the slots, given by their corners.
+    static void placeOn(ql::Form& page, QPointF pile, const std::vector<QPointF>& corners, const std::vector<int>& which)
+    {
+        for (int s : which)
+            dragTo(page, pile, float(corners[size_t(s)].x()), float(corners[size_t(s)].y()));
+    }
 };
 
 } // namespace testing_quillon

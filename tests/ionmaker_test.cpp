@@ -24,21 +24,6 @@ const std::vector<QPointF> kSlot = {
     {7560, 2760}, {8280, 2760}, {11160, 6360}, {11160, 5640}, {8280, 9240}, {7560, 9240},
     {4680, 6360}, {4680, 5640}, {5520, 3840}, {10320, 3840}, {5520, 8160}, {10320, 8160}};
 
-std::vector<int> range(int first, int last)
-{
-    std::vector<int> v;
-    for (int i = first; i <= last; ++i)
-        v.push_back(i);
-    return v;
-}
-
-std::vector<int> join(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> v;
-    for (const auto& p : parts)
-        v.insert(v.end(), p.begin(), p.end());
-    return v;
-}
 
 class IonBuilder : public BuilderTest {
 protected:
@@ -50,11 +35,7 @@ protected:
         return page;
     }
     ql::Label& label7(ionmaker& p, int16_t i) { return p.label(QStringLiteral("Label7"), i); }
-    void place(ionmaker& page, const std::vector<int>& places)
-    {
-        for (int s : places)
-            dragTo(page, kPile, float(kSlot[size_t(s)].x()), float(kSlot[size_t(s)].y()));
-    }
+    void place(ionmaker& page, const std::vector<int>& places) { placeOn(page, kPile, kSlot, places); }
     bool chargeTableShown(ionmaker& p)
     {
         for (int16_t i = 2; i <= 7; ++i)
