@@ -93,6 +93,9 @@ static void AtomsbeOpen(benchmark::State& state)
         be.window()->render(&canvas);
         be.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.PauseTiming(); // what the event loop delivers between two opens (see OpenPage)
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(AtomsbeOpen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

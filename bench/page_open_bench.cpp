@@ -28,6 +28,12 @@ static void OpenPage(benchmark::State& state)
         if (page != 0)
             form.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Between two opens the event loop delivers what else was posted. Left undelivered,
+        // the queue keeps every removed entry and each window's deletion scans them all, so a
+        // page would time slower the more pages were measured before it.
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
     }
     state.SetLabel(pageEntry(page).windowClass);
 }
