@@ -111,6 +111,14 @@ Moleculemaker::Moleculemaker() : BuilderPage(QStringLiteral("Moleculemaker"), Bu
     }
 }
 
+void Moleculemaker::setUpPieces()
+{
+    for (Piece p : allPieces()) {
+        const ql::Shape& circle = shape(QStringLiteral("Shape2"), p.index);
+        pieceControl(p).setBox(circle.Left(), circle.Top() + 60, circle.Width(), circle.Height());
+    }
+}
+
 void Moleculemaker::pieceMoved(Piece p)
 {
     const ql::Control& letter = pieceControl(p);

@@ -55,6 +55,8 @@ public:
 protected:
     void recordTarget(int16_t index) override { BuilderTarget = index; }
     void showTarget(int16_t index) override;
+    // Each letter takes its circle's width, height and Left, 60 twips below its top.
+    void setUpPieces() override;
     // The circle follows its letter, 60 twips above it.
     void pieceMoved(Piece p) override;
     bool raisesOnDrag() const override { return false; }

@@ -308,6 +308,7 @@ void BuilderPage::Form_Load()
             copy.ZOrder(0);
         }
     }
+    setUpPieces();
     if (layout_.drawTimer.isEmpty())
         drawStartingTarget();
     else

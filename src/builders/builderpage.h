@@ -109,6 +109,8 @@ protected:
     virtual void showTarget(int16_t index) { Q_UNUSED(index); }
     // After a piece has been moved by the drag, a landing or a reset.
     virtual void pieceMoved(Piece p) { Q_UNUSED(p); }
+    // At load, after the copies of the pieces are made and before the starting draw.
+    virtual void setUpPieces() {}
     // Whether dragging brings the piece to the front.
     virtual bool raisesOnDrag() const { return true; }
 
