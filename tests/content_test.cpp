@@ -7,6 +7,7 @@
 #include "frame/intro0.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -100,6 +101,21 @@ TEST(Content, ControlsNamedByCodeExist)
     }
 }
 
+// The pictures an information page's scripts load ({"set": "Image1", "picture": "..."}).
+void collectScriptPictures(const QJsonValue& v, QStringList& pictures)
+{
+    if (v.isArray()) {
+        for (const QJsonValue& e : v.toArray())
+            collectScriptPictures(e, pictures);
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        if (o.contains(QLatin1String("set")) && o.value(QLatin1String("picture")).isString())
+            pictures << o.value(QLatin1String("picture")).toString();
+        for (const QJsonValue& e : o)
+            collectScriptPictures(e, pictures);
+    }
+}
+
 TEST(Content, EveryPictureNamedLiesBesideTheProgram)
 {
     for (const QString& name : ql::contentWindowNames()) {
@@ -109,6 +125,7 @@ TEST(Content, EveryPictureNamedLiesBesideTheProgram)
         collectNames(content.controls, names, pictures);
         if (!content.icon.isEmpty())
             pictures << content.icon;
+        collectScriptPictures(content.page, pictures);
         for (const QString& picture : pictures)
             EXPECT_FALSE(ql::resolveAsset(picture).isEmpty()) << name.toStdString() << ": " << picture.toStdString();
     }
