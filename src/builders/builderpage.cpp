@@ -200,9 +200,11 @@ void builderContentFault(const QString& window, const QString& field, const QStr
     throw ql::ContentError(window + QStringLiteral(".json: builder: ") + field + QStringLiteral(": ") + what);
 }
 
-BuilderLayout readBuilderLayout(const QString& window)
+BuilderLayout readBuilderLayout(const QString& window) { return readBuilderLayout(ql::windowContent(window)); }
+
+BuilderLayout readBuilderLayout(const ql::WindowContent& content)
 {
-    const ql::WindowContent& content = ql::windowContent(window);
+    const QString& window = content.name;
     const QJsonObject& o = content.builder;
     const BuilderReader r(content);
     if (o.isEmpty())

@@ -24,6 +24,10 @@
 #include <QJsonObject>
 #include <vector>
 
+namespace ql {
+struct WindowContent;
+}
+
 namespace quillon {
 
 // Locking: a piece that lands marks its slot and is disabled until the board is emptied.
@@ -68,8 +72,9 @@ struct BuilderLayout {
     QJsonArray targets;             // the window class's own data, one entry per option
 };
 
-// Reads a "builder" object; `window` names the content file in faults.
+// Reads the "builder" object of a window's content; faults name the file and the field.
 BuilderLayout readBuilderLayout(const QString& window);
+BuilderLayout readBuilderLayout(const ql::WindowContent& content);
 // Refuses a window's builder content: throws ContentError naming the file and the field.
 [[noreturn]] void builderContentFault(const QString& window, const QString& field, const QString& what);
 
