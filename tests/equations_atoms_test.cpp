@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <set>
 
 using namespace quillon;
@@ -232,7 +233,24 @@ namespace {
 struct TwinCase {
     const char* name;
     const char* massNumber;
+    std::vector<QStringList> steps; // what each arrow click uncovers
 };
+
+// The keys of the controls that turned visible since `before`; fails on any that turned hidden.
+QStringList uncovered(ql::Form& page, std::map<QString, bool>& before)
+{
+    QStringList keys;
+    for (const ql::Control* c : page.controls()) {
+        auto it = before.find(c->key());
+        if (it == before.end() || it->second != c->Visible()) {
+            EXPECT_TRUE(c->Visible()) << c->key().toStdString() << " hidden";
+            keys << c->key();
+        }
+        before[c->key()] = c->Visible();
+    }
+    keys.sort();
+    return keys;
+}
 
 void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
 
@@ -310,8 +328,31 @@ TEST_P(Twins, NavigationActsAsPageSixtyFive)
     }
 }
 
+TEST_P(Twins, StepsCountTheProtonsThenTheNeutrons)
+{
+    InfoPage& page = open();
+    std::map<QString, bool> before;
+    for (const ql::Control* c : page.controls())
+        before[c->key()] = c->Visible();
+    for (size_t s = 0; s < GetParam().steps.size(); ++s) {
+        clickArrow(page);
+        QStringList expected;
+        for (const QString& item : GetParam().steps[s])
+            for (const InfoPage::Item& it : parseStepItems(item))
+                expected << ql::controlKey(it.name, it.index);
+        expected.sort();
+        EXPECT_EQ(uncovered(page, before), expected) << "step " << s + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LithiumAndBeryllium, Twins,
-                         ::testing::Values(TwinCase{"Atomslithium", "7"}, TwinCase{"Atomsbe", "9"}),
+                         ::testing::Values(TwinCase{"Atomslithium", "7",
+                                                    {{"Label7(28)", "Shape2(16..18)", "Label7(21..23)"},
+                                                     {"Label7(29)", "Shape2(13..15)", "Label7(18..20)", "Shape2(19..22)", "Label7(24..27)"}}},
+                                           TwinCase{"Atomsbe", "9",
+                                                    {{"Label7(28)", "Shape2(16..18)", "Shape2(26)", "Label7(21..23)", "Label7(31)"},
+                                                     {"Label7(29)", "Shape2(13..15)", "Shape2(27)", "Label7(18..20)", "Label7(33)",
+                                                      "Shape2(19..22)", "Shape2(28)", "Label7(24..27)", "Label7(32)"}}}),
                          [](const ::testing::TestParamInfo<TwinCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CourseTest, TwinsSwapBothWaysStartingAfreshOnPageSixtyFive)

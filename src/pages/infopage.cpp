@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace quillon {
 
