@@ -228,3 +228,32 @@ TEST_F(NucleusBuilder, OnlyTheLeftButtonAloneDragsAParticle)
     EXPECT_TRUE(at(proton(page, 12), 2160, 7800)) << "left and right together";
     EXPECT_TRUE(proton(page, 12).Enabled());
 }
+
+TEST_F(NucleusBuilder, ADraggedParticleComesToTheFrontAndARightButtonMoveRaisesWithoutMoving)
+{
+    Nucleusmaker& page = open();
+    // Two protons beside the circle, the second lying half over the first.
+    dragTo(page, kProtonPile, 10995, 2985);
+    dragTo(page, kProtonPile, 11235, 2985);
+    ql::Image& first = proton(page, 12);
+    ql::Image& second = proton(page, 11);
+    ASSERT_TRUE(at(first, 10995, 2985));
+    ASSERT_TRUE(at(second, 11235, 2985));
+    const QPointF overlap(11355, 3225);
+    // The one dragged last lies on top: a press where they overlap takes it.
+    dragTo(page, overlap, 12000, 1500);
+    EXPECT_TRUE(at(second, 12000, 1500));
+    dragTo(page, centre(12000, 1500), 11235, 2985);
+    ASSERT_TRUE(at(second, 11235, 2985));
+    // The right button over the uncovered half of the first: raised, not moved.
+    Pupil pupil(page);
+    pupil.press(11100, 3225, Qt::RightButton);
+    pupil.moveTo(11115, 3225);
+    pupil.moveTo(9000, 3000);
+    pupil.release(9000, 3000, Qt::RightButton);
+    EXPECT_TRUE(at(first, 10995, 2985));
+    // Now a press where they overlap takes the first.
+    dragTo(page, overlap, 12000, 1500);
+    EXPECT_TRUE(at(first, 12000, 1500));
+    EXPECT_TRUE(at(second, 11235, 2985));
+}
