@@ -19,5 +19,5 @@ if ((${#missing[@]})); then
 fi
 
 build_dir="${QUILLON_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${QUILLON_BUILD_TYPE:-RelWithDebInfo}" ${QUILLON_CMAKE_ARGS:-}
+cmake --log-level=WARNING -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${QUILLON_BUILD_TYPE:-RelWithDebInfo}" ${QUILLON_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j"$(nproc)"
