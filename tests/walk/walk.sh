@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# A pupil's walk through the real course window: a virtual X server of its own, the real
+# program on the xcb platform, and nothing but real pointer input (xdotool). OK on the title
+# window; every chapter on the menu and every page row of every chapter; Next from the first
+# page to the last; Previous back a few; Menu; "Hide Desktop"; Exit, then Exit on the title.
+# Every page must show a 1024 x 768 window captioned with its chapter's title. A failure
+# names the page the walk was on.
+#
+# usage: walk.sh PATH/TO/quillon
+set -uo pipefail
+
+program=${1:?usage: walk.sh PATH/TO/quillon}
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "walk: $tool is not installed (scripts/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+chapters=("The Elements" "Molecules" "Compounds" "Mixtures" "Chemical Formulas" "Naming Compounds"
+          "Chemical Equations" "Atomic Structure" "Electron Shells" "Chemical Bonding")
+lengths=(9 8 6 6 9 8 10 12 11 13)
+last_page=92
+
+work=$(mktemp -d)
+xvfb_pid=""
+course_pid=""
+finish() {
+  [ -n "$course_pid" ] && kill "$course_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+where="start"
+fail() {
+  echo "walk: FAILED at $where: $*"
+  echo "walk: windows shown:"
+  windows | sed 's/^/  /'
+  if [ -s "$work/course.log" ]; then
+    echo "walk: the program said:"
+    sed 's/^/  /' "$work/course.log" | tail -20
+  fi
+  exit 1
+}
+
+# The server picks a free display and tells its number.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "walk: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# One line per visible window of the course: id, width x height, left, top, caption.
+windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --class quillon 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    printf '%s %sx%s %s %s %s\n' "$id" "$WIDTH" "$HEIGHT" "$X" "$Y" "$(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
+# Waits (up to 10 s) until the named check holds; its arguments follow.
+wait_until() {
+  local i
+  for i in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The title window: 364 x 438 pixels, found by its size.
+title_shown() { title=$(windows | awk '$2 == "364x438"' | head -n1); [ -n "$title" ]; }
+# The page windows: 1024 x 768, other than the menu.
+menu_id=""
+pages() { windows | awk -v menu="$menu_id" '$2 == "1024x768" && $1 != menu {print; found = 1} END {exit !found}'; }
+one_page_other_than() { shown=$(pages) || return 1; [ "$(printf '%s\n' "$shown" | wc -l)" -eq 1 ] && [ "${shown%% *}" != "$1" ]; }
+no_page() { [ -z "$(pages)" ]; }
+menu_shown() { windows | awk -v menu="$menu_id" '$1 == menu {found = 1} END {exit !found}'; }
+menu_gone() { ! menu_shown; }
+title_gone() { ! title_shown; }
+backdrop_shown() { windows | awk '$2 == "1280x1024" {found = 1} END {exit !found}'; }
+
+# Real pointer input, at pixel positions within a window placed at (left, top).
+left=0 top=0
+at() { xdotool mousemove $((left + $1)) $((top + $2)); }
+click_at() { at "$1" "$2"; xdotool click 1; }
+# A spot inside a control given in twips (left, top, width, height) of its window.
+twips_centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+
+chapter_of() {
+  local page=$1 c=0 first=1
+  while [ $c -lt 10 ]; do
+    if [ "$page" -lt $((first + lengths[c])) ]; then echo $c; return; fi
+    first=$((first + lengths[c])); c=$((c + 1))
+  done
+  echo -1
+}
+
+# Checks the single page window shown for `page`, other than window `old`; sets page_id.
+check_page() {
+  local page=$1 old=$2
+  where="page $page"
+  wait_until one_page_other_than "$old" || fail "no page window came up (or the old one stayed)"
+  read -r page_id size page_left page_top caption <<<"$shown"
+  [ "$size" = "1024x768" ] || fail "window is $size, not 1024x768"
+  local want=${chapters[$(chapter_of "$page")]}
+  [ "$caption" = "$want" ] || fail "caption \"$caption\", not \"$want\""
+  left=$page_left top=$page_top
+}
+
+"$program" >"$work/course.log" 2>&1 &
+course_pid=$!
+
+where="the title window"
+wait_until title_shown || fail "the title window did not come up"
+read -r _ _ left top _ <<<"$title"
+click_at $(twips_centre 1320 5910 1335 375) # OK
+
+where="the menu"
+wait_until pages >/dev/null || fail "OK did not bring up the menu"
+read -r menu_id _ left top _ <<<"$(pages | head -n1)"
+wait_until title_gone || fail "the title window stayed after OK"
+menu_left=$left menu_top=$top
+
+# Every page row of every chapter, opened from the menu and closed with Menu.
+page=0
+for c in $(seq 0 9); do
+  for r in $(seq 0 $((lengths[c] - 1))); do
+    page=$((page + 1))
+    where="the menu, chapter \"${chapters[c]}\", row $r (page $page)"
+    left=$menu_left top=$menu_top
+    at $(twips_centre 1920 $((1305 + 990 * c)) 3660 435) # hover the chapter button
+    click_at $(twips_centre 8160 $((1320 + 720 * r)) 5175 495)
+    check_page $page "$menu_id"
+    click_at $(twips_centre 14520 10440 645 495) # Menu
+    where="Menu on page $page"
+    wait_until no_page || fail "Menu did not close the page"
+  done
+done
+
+# Next from the first page to the last.
+left=$menu_left top=$menu_top
+at $(twips_centre 1920 1305 3660 435)
+where="the menu, first row of \"The Elements\""
+click_at $(twips_centre 8160 1320 5175 495)
+check_page 1 "$menu_id"
+for page in $(seq 2 $last_page); do
+  where="Next on page $((page - 1))"
+  click_at $(twips_centre 13680 10440 765 495)
+  check_page "$page" "$page_id"
+done
+
+# Previous back a few pages.
+for page in $(seq $((last_page - 1)) -1 $((last_page - 4))); do
+  where="Previous on page $((page + 1))"
+  click_at $(twips_centre 11520 10440 885 495)
+  check_page "$page" "$page_id"
+done
+
+where="Menu on page $page"
+click_at $(twips_centre 14520 10440 645 495)
+wait_until no_page || fail "Menu did not close the page"
+menu_shown || fail "the menu is not shown"
+
+where="\"Hide Desktop\" on the menu"
+left=$menu_left top=$menu_top
+click_at $(twips_centre 120 240 1935 375)
+wait_until backdrop_shown || fail "the backdrop did not come up"
+menu_shown || fail "the menu went away"
+
+where="Exit on the menu"
+click_at $(twips_centre 13560 10320 1515 495)
+wait_until title_shown || fail "the title window did not come back"
+wait_until menu_gone || fail "the menu stayed"
+
+where="Exit on the title window"
+read -r _ _ left top _ <<<"$title"
+click_at $(twips_centre 2760 5910 1335 375)
+for _ in $(seq 200); do
+  kill -0 "$course_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$course_pid" 2>/dev/null && fail "the program did not end"
+wait "$course_pid"
+status=$?
+course_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "walk: every page row, Next through pages 1 to $last_page, Previous, Menu, Hide Desktop and Exit passed"
