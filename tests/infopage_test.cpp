@@ -43,9 +43,9 @@ std::vector<int> infoPages()
 
 class InfoPageWalk : public CourseTest, public ::testing::WithParamInterface<int> {};
 
-void clickArrow(ql::Form& page)
+void clickArrow(ql::Form& page, int16_t arrow = 4)
 {
-    Pupil(page).click(page.label(QStringLiteral("Label3"), 4));
+    Pupil(page).click(page.label(QStringLiteral("Label3"), arrow));
 }
 
 } // namespace
@@ -55,9 +55,10 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
     const int pageNumber = GetParam();
     auto& page = static_cast<InfoPage&>(openPage(pageNumber));
     SCOPED_TRACE(page.className().toStdString());
-    const bool hasArrow = page.hasControl(QStringLiteral("Label3"), 4) &&
-                          page.label(QStringLiteral("Label3"), 4).Visible() &&
-                          page.label(QStringLiteral("Label3"), 4).Enabled() && !page.hasButtonScript(4);
+    const int16_t arrow = page.nav().arrow; // element 4, or 1 on the shell-animation pages
+    const bool hasArrow = page.hasControl(QStringLiteral("Label3"), arrow) &&
+                          page.label(QStringLiteral("Label3"), arrow).Visible() &&
+                          page.label(QStringLiteral("Label3"), arrow).Enabled() && !page.hasButtonScript(arrow);
     const Visibility atStart = visibilityOf(page);
     if (!hasArrow) {
         EXPECT_EQ(page.stepCount(), 0) << "a page without a usable arrow reveals nothing";
@@ -70,23 +71,23 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
         for (const StepAction& action : page.steps()[static_cast<size_t>(step - 1)])
             if (action.op == StepAction::Op::Show || action.op == StepAction::Op::Hide)
                 expected[ql::controlKey(action.name, action.index)] = action.op == StepAction::Op::Show;
-        clickArrow(page);
+        clickArrow(page, arrow);
         EXPECT_EQ(page.currentStep(), step);
         EXPECT_EQ(visibilityOf(page), expected) << "after step " << step;
         const bool last = step == page.stepCount();
         // The twins of page 65 keep their arrow clickable after the last step.
         const bool keepsArrow = page.end() == InfoPage::End::BarOnly;
-        EXPECT_EQ(page.label(QStringLiteral("Label3"), 4).Enabled(), !last || keepsArrow) << "after step " << step;
+        EXPECT_EQ(page.label(QStringLiteral("Label3"), arrow).Enabled(), !last || keepsArrow) << "after step " << step;
     }
     // The bar has lost its arrow; further clicks at its place change nothing.
     const ql::Picture bar = page.image(QStringLiteral("Image10")).picture();
     EXPECT_TRUE(bar == menuWindowImage11() || bar == ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg")));
-    clickArrow(page);
+    clickArrow(page, arrow);
     EXPECT_EQ(visibilityOf(page), expected);
     EXPECT_EQ(page.currentStep(), page.stepCount());
 
     // Leaving and coming back starts again from step 0.
-    page.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 3, {});
+    page.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), page.nav().next, {});
     settle();
     // Back with the next page's own Previous button (its index differs by kind of page).
     if (auto* next = dynamic_cast<PageWindow*>(createdPageForm(pageNumber + 1)); next && next->isLoaded())
@@ -97,7 +98,7 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
     ASSERT_TRUE(page.isLoaded());
     EXPECT_EQ(visibilityOf(page), atStart);
     EXPECT_EQ(page.currentStep(), 0);
-    EXPECT_TRUE(page.label(QStringLiteral("Label3"), 4).Enabled());
+    EXPECT_TRUE(page.label(QStringLiteral("Label3"), arrow).Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllInformationPages, InfoPageWalk, ::testing::ValuesIn(infoPages()),

@@ -25,6 +25,7 @@
 #include "pages/Formulaoxygen.h"
 #include "pages/Moleculesnoble2.h"
 #include "pages/infopage.h"
+#include "pages/shellanimationpage.h"
 #include "games/dialasum2.h"
 #include "games/periodictable.h"
 #include "pages/standinpage.h"
@@ -122,18 +123,18 @@ const std::array<PageEntry, 93> kPages = {{
     {"atomicactivity", "Atomic Components Activity", drag},
     {"Shellstable", "Number of Electrons Activity", drag},
     {"Shellsarrangement", "Electron Shells", info},
-    {"Shellsstructure", "Shell Structure", info},
-    {"Shellsfilling", "Filling the Shells", info},
-    {"Shellspotassium", "The Potassium Atom", info},
+    {"Shellsstructure", "Shell Structure", makeShellMarkingPage},
+    {"Shellsfilling", "Filling the Shells", makeShellMarkingPage},
+    {"Shellspotassium", "The Potassium Atom", makeShellMarkingPage},
     {"Atommaker", "Atom Builder", make<Atommaker>},
     {"dotcross", "Electron Configuration Activity", make<Dotcross>},
     {"Bondsobj", "Objective", info},
     {"Bondsions", "Ions - Lithium", make<Bondsions>},
     {"Bondsions2", "Ions - Oxygen", make<Bondsions2>},
     {"Bondsdefinition", "Ionic Bonds", info},
-    {"Shellspotassiumion", "The Potassium Ion", info},
-    {"Shellschlorideion", "The Chloride Ion", info},
-    {"ShellsKCl", "Potassium Chloride", info},
+    {"Shellspotassiumion", "The Potassium Ion", make<Shellspotassiumion>},
+    {"Shellschlorideion", "The Chloride Ion", make<Shellschlorideion>},
+    {"ShellsKCl", "Potassium Chloride", make<ShellsKCl>},
     {"BondsKCl", "Ionic Solids", info},
     {"dotcrossions", "Electron Structure of Ions Activity", make<Dotcrossions>},
     {"ionmaker", "Ion Builder", make<ionmaker>},

@@ -325,7 +325,7 @@ void InfoPage::navButtonClicked(int16_t index)
 {
     if (auto it = buttons_.find(index); it != buttons_.end())
         run(it->second);
-    else if (index == 4)
+    else if (index == nav().arrow)
         revealStep();
 }
 
@@ -409,8 +409,9 @@ void InfoPage::RevealLastStep()
 {
     const bool blue = bar_ == BarPicture::Blue || bar_ == BarPicture::BlueNoArrow;
     showBar(blue ? BarPicture::BlueNoArrow : BarPicture::GreyNoArrow);
-    if (end_ == End::ArrowOff && hasControl(QStringLiteral("Label3"), 4))
-        label(QStringLiteral("Label3"), 4).setEnabled(false);
+    const QString array = QString::fromLatin1(nav().array);
+    if (end_ == End::ArrowOff && hasControl(array, nav().arrow))
+        label(array, nav().arrow).setEnabled(false);
 }
 
 void InfoPage::blinkTick()

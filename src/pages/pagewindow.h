@@ -15,6 +15,7 @@ struct NavLayout {
     int16_t menu = 0;
     int16_t previous = 2;
     int16_t next = 3;
+    int16_t arrow = 4; // the next reveal step, on information pages
 };
 
 // The pictures of the button bar (Image10): the menu's grey bar with or without the step
@@ -29,6 +30,7 @@ public:
     void goPrevious();
     void goNext();
     void goMenu();
+    const NavLayout& nav() const { return nav_; }
 
 protected:
     // SetupPageWindow and a white background.
@@ -37,7 +39,6 @@ protected:
     void showBar(BarPicture bar);
     // A navigation element other than Menu, Previous and Next.
     virtual void navButtonClicked(int16_t index) { Q_UNUSED(index); }
-    const NavLayout& nav() const { return nav_; }
 
 private:
     void navClick(int16_t index);

@@ -76,6 +76,12 @@ const QSet<QString>& allowedKeys(Kind kind)
     return keys[int(kind)];
 }
 
+QHash<QString, ContentExpander>& expanders()
+{
+    static QHash<QString, ContentExpander> all;
+    return all;
+}
+
 struct Parser {
     QString file;
     QJsonObject styles;
@@ -89,7 +95,7 @@ struct Parser {
             const QJsonObject o = v.toObject();
             if (o.contains(QLatin1String("use")))
                 splice(o, out);
-            else
+            else if (!expand(o, out))
                 out.push_back(control(o));
         }
         return out;
@@ -120,6 +126,24 @@ struct Parser {
         if (!without.isEmpty() || !change.isEmpty())
             throw ContentError(QStringLiteral("%1: layout %2 has no control %3")
                                    .arg(file, name, without.isEmpty() ? change.keys().first() : *without.begin()));
+    }
+
+    bool expand(const QJsonObject& entry, std::vector<ControlSpec>& out)
+    {
+        for (auto it = expanders().constBegin(); it != expanders().constEnd(); ++it) {
+            if (!entry.contains(it.key()))
+                continue;
+            QJsonArray list;
+            try {
+                list = it.value()(entry);
+            } catch (const ContentError& e) {
+                throw ContentError(QStringLiteral("%1: %2: %3").arg(file, it.key(), QString::fromUtf8(e.what())));
+            }
+            for (const QJsonValue& v : list)
+                out.push_back(control(v.toObject()));
+            return true;
+        }
+        return false;
     }
 
     ControlSpec control(const QJsonObject& raw)
@@ -185,6 +209,8 @@ const ControlSpec* findIn(const std::vector<ControlSpec>& list, const QString& k
 }
 
 } // namespace
+
+void registerContentExpander(const QString& key, ContentExpander expand) { expanders().insert(key, std::move(expand)); }
 
 FontSpec parseFont(const QJsonObject& o, const FontSpec& base);
 

@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace ql {
@@ -52,6 +54,12 @@ const WindowContent& windowContent(const QString& className);
 QStringList contentWindowNames();
 // Parses a content file's text (for tests of the format itself).
 WindowContent parseWindowContent(const QString& fileName, const QByteArray& json);
+
+// An entry of a "controls" list that stands for several controls: an object holding the key
+// `key` expands, at its place in the stacking order, into the control objects `expand` returns
+// (each may name a style). `expand` throws ContentError for an entry it cannot read.
+using ContentExpander = std::function<QJsonArray(const QJsonObject& entry)>;
+void registerContentExpander(const QString& key, ContentExpander expand);
 
 // Creates the window's controls from its content (used by Form::Load).
 void buildWindow(Form& form, FormWindow& window, const WindowContent& content);

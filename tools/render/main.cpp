@@ -71,8 +71,11 @@ ql::Form& openWindow(const QString& what)
 
 void clickArrow(ql::Form& w, int times)
 {
+    // The arrow is element 4 of the bar, or the page's own where its layout differs.
+    const auto* page = dynamic_cast<PageWindow*>(&w);
+    const int16_t arrow = page ? page->nav().arrow : 4;
     for (int i = 0; i < times; ++i)
-        w.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 4, {});
+        w.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), arrow, {});
 }
 
 int waitMs = 0;
