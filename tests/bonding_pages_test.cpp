@@ -1,5 +1,6 @@
-// The ionic-bonding information pages of Chemical Bonding (80 to 83, 87) and the molecules
-// page (91), walked by arrow clicks as a pupil would.
+// The information pages of Chemical Bonding around its exercises and shell animations: ions
+// and ionic bonds (80 to 83, 87), covalent bonds, molecules and covalent compounds (90 to 92),
+// walked by arrow clicks as a pupil would.
 #include "course_fixture.h"
 
 #include "platform/picture.h"
@@ -54,7 +55,8 @@ TEST_P(BondingReveal, ShowsWhatTheLessonHasReached)
         for (const auto& [name, index] : named(item))
             EXPECT_FALSE(shown(page, name, index)) << ql::controlKey(name, index).toStdString() << " after " << c.clicks;
     EXPECT_EQ(!page.label(QStringLiteral("Label3"), 4).Enabled(), c.ended);
-    EXPECT_EQ(page.image(QStringLiteral("Image10")).picture() == menuWindowImage11(), c.ended);
+    const ql::Picture bar = page.image(QStringLiteral("Image10")).picture();
+    EXPECT_EQ(bar == menuWindowImage11() || bar == ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg")), c.ended);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         RevealCase{91, 2, {"Shape1(2)", "Label7(3..6)", "Image1(0)"}, {"Image1(1..3)", "Label7(7..15)"}, false},
         RevealCase{91, 3, {"Image1(1)", "Label7(7..9)"}, {"Image1(2..3)", "Label7(10..15)"}, false},
         RevealCase{91, 4, {"Image1(2)", "Label7(10..12)"}, {"Image1(3)", "Label7(13..15)"}, false},
-        RevealCase{91, 5, {"Image1(0..3)", "Label7(0..15)"}, {}, true}),
+        RevealCase{91, 5, {"Image1(0..3)", "Label7(0..15)"}, {}, true},
+        RevealCase{90, 2, {"Shape1(0..2)", "Label7(1..3)"}, {"Shape1(3..7)", "Shape2(0..1)", "Label7(4..10)"}, false},
+        RevealCase{90, 3, {"Shape1(3..7)", "Shape2(0..1)", "Label7(4..10)"}, {}, true},
+        RevealCase{92, 1, {"Shape1(0..1)", "Label7(1..2)"}, {"Shape1(2..29)", "Shape2(0..29)", "Label7(3..24)"}, false},
+        RevealCase{92, 2, {"Shape1(2..9)", "Shape2(0..9)", "Label7(3..4)", "Label7(7)", "Label7(10)", "Label7(13..15)"},
+                   {"Shape1(10..29)", "Shape2(10..29)", "Label7(5..6)", "Label7(8..9)", "Label7(11..12)", "Label7(16..24)"}, false},
+        RevealCase{92, 3, {"Shape1(2..20)", "Shape2(0..19)", "Label7(5)", "Label7(8)", "Label7(11)", "Label7(16..20)"},
+                   {"Shape1(21..29)", "Shape2(20..29)", "Label7(6)", "Label7(9)", "Label7(12)", "Label7(21..24)"}, false},
+        RevealCase{92, 4, {"Shape1(0..29)", "Shape2(0..29)", "Label7(0..24)"}, {}, true}),
     [](const ::testing::TestParamInfo<RevealCase>& info) {
         return "page" + std::to_string(info.param.page) + "_after" + std::to_string(info.param.clicks);
     });
@@ -158,4 +168,55 @@ TEST_F(CourseTest, BondingPagesPointerOverTheBareWindow)
         page.Unload();
         settle();
     }
+}
+
+// The shared pair of the hydrogen molecule flashes black and green from the third step on.
+TEST_F(CourseTest, HydrogenSharedPairBlinksFromTheThirdStep)
+{
+    ql::Form& page = openPage(90);
+    ql::Timer& timer = page.timer(QStringLiteral("Timer1"));
+    EXPECT_EQ(timer.Interval(), 250);
+    const QColor green(0, 255, 0), black(0, 0, 0);
+    for (int step = 1; step <= 3; ++step) {
+        EXPECT_FALSE(timer.Enabled()) << "before step " << step;
+        clickArrow(page);
+    }
+    EXPECT_TRUE(timer.Enabled());
+    // A fresh window object starts the phase at 0: the first tick turns the pair black.
+    for (const QColor& colour : {black, green, black, green}) {
+        timer.fire();
+        for (int16_t i : {0, 1}) {
+            EXPECT_EQ(page.shape(QStringLiteral("Shape2"), i).BackColor(), colour) << i;
+            EXPECT_EQ(page.shape(QStringLiteral("Shape2"), i).BorderColor(), colour) << i;
+        }
+    }
+}
+
+TEST_F(CourseTest, CovalentCompoundsCaptionGrowsWithEachMolecule)
+{
+    ql::Form& page = openPage(92);
+    ql::Label& caption = page.label(QStringLiteral("Label7"), 3);
+    const char* captions[] = {"Some examples are: water", "Some examples are: water, methane",
+                              "Some examples are water, methane and ammonia."};
+    clickArrow(page);
+    EXPECT_FALSE(caption.Visible());
+    for (const char* text : captions) {
+        clickArrow(page);
+        EXPECT_TRUE(caption.Visible());
+        EXPECT_EQ(caption.Caption(), QString::fromUtf8(text));
+    }
+    EXPECT_EQ(page.BackColor(), QColor(128, 128, 255));
+    EXPECT_EQ(page.image(QStringLiteral("Image10")).picture().path(), QStringLiteral("Images\\bluebuttons0.jpg"));
+}
+
+// The last page of the course: Next shows no further page and uncovers the menu.
+TEST_F(CourseTest, NextOnTheLastPageLeavesTheMenuShowing)
+{
+    ql::Form& page = openPage(92);
+    EXPECT_EQ(page.image(QStringLiteral("Image10")).picture().path(), QStringLiteral("Images\\bluebuttons.jpg"));
+    Pupil(page).click(page.label(QStringLiteral("Label3"), 3));
+    settle();
+    EXPECT_EQ(CurrentPage, 93);
+    EXPECT_FALSE(page.isLoaded());
+    EXPECT_TRUE(PageForm(0).isVisible());
 }
