@@ -166,8 +166,8 @@ TEST(StepItems, Parse)
 }
 
 // The lessons as written: what each arrow click uncovers, page by page. After every click exactly
-// these controls have turned visible and nothing else has changed; after the last, the bar has no
-// arrow.
+// these controls have turned visible (or, written "-Name(i)", hidden again) and nothing else has
+// changed; after the last, the bar has no arrow.
 namespace {
 
 struct LessonCase {
@@ -175,14 +175,21 @@ struct LessonCase {
     std::vector<QStringList> steps;
 };
 
-// "Line1(0..4)" or "Shape2" as the control keys it names.
-QStringList keysOf(const QStringList& items)
+// "Line1(0..4)" or "Shape2" as the control keys it names; "-Line1(0..2)" among the hidden ones.
+QStringList keysOf(const QStringList& items, bool shown = true)
 {
     QStringList keys;
     for (const QString& text : items)
         for (const InfoPage::Item& it : parseStepItems(text))
-            keys << ql::controlKey(it.name, it.index);
+            if (it.show == shown)
+                keys << ql::controlKey(it.name, it.index);
     return keys;
+}
+
+bool barHasArrow(ql::Form& page)
+{
+    const ql::Picture bar = page.image(QStringLiteral("Image10")).picture();
+    return bar != menuWindowImage11() && bar != ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg"));
 }
 
 const std::vector<LessonCase> kLessons = {
@@ -201,6 +208,33 @@ const std::vector<LessonCase> kLessons = {
     {64, {{"Shape1(2)", "Label7(3)"}, {"Shape1(3)", "Label7(4..7)"}, {"Shape1(4)", "Label7(9..12)"}}},
     {65, {{"Label7(28)", "Shape2(16..18)", "Label7(21..23)"},
           {"Label7(29)", "Shape2(13..15)", "Label7(18..20)", "Shape2(19..22)", "Label7(24..27)"}}},
+    // Electron Shells: each step's text and the arrow at its shell, whose previous arrow goes.
+    {75, {{"Label7(1)", "Line1(0..2)"}, {"Label7(2)", "Line1(3..5)", "-Line1(0..2)"},
+          {"Label7(3)", "Line1(6..8)", "-Line1(3..5)"}, {"Label7(4)", "Line1(9..11)", "-Line1(6..8)"}}},
+    {76, {{"Label7(1)", "Line1(0..2)"}, {"Label7(2)", "Line1(3..5)", "-Line1(0..2)"},
+          {"Label7(3)", "Line1(6..8)", "-Line1(3..5)"}, {"Label7(4)", "Line1(9..11)", "-Line1(6..8)"}}},
+    {77, {{"Label7(1)", "Line1(0..2)", "Shape2(0..1)", "Label7(19)"},
+          {"Label7(2)", "Line1(3..5)", "-Line1(0..2)", "Shape2(2..9)", "Label7(20)"},
+          {"Label7(3)", "Line1(6..8)", "-Line1(3..5)", "Shape2(10..17)", "Label7(21)"},
+          {"Label7(4)", "Line1(9..11)", "-Line1(6..8)", "Shape2(18)", "Label7(16)", "Label7(22..23)", "Label7(6)"}}},
+    // Chemical Bonding.
+    {80, {{"Shape1(1)", "Label7(2)"}}},
+    {81, {{"Shape1(1)", "Label7(2)"}, {"Shape1(2)", "Label7(11)"}, {"Shape1(3)", "Label7(15)"},
+          {"Image3(0..10)", "Label7(3..10)", "Label7(17)", "Label7(19..20)", "Line1(0..2)"}}},
+    {82, {{"Shape1(1)", "Label7(2)"}, {"Image3(11..44)", "Label7(11..18)", "Label7(3)", "Label7(21..22)", "Line1(3..5)"}}},
+    {83, {{"Shape1(1)", "Label7(3)"}, {"Shape1(2)", "Label7(4)"}}},
+    {84, {{"Label7(0)"}, {"Label7(13)"}, {"-Shape2(31)", "Label7(4)", "Line1(0..5)", "Label7(6..7)"}}},
+    {85, {{"Label7(0)"}, {"Label7(13)"}, {"Shape2(10)", "Label7(4)", "Line1(0..5)", "Label7(6..7)"}}},
+    {86, {{"Label7(5)"}, {"Label7(13)"}, {"-Shape2(31)", "Shape2(25)", "Line1(12..13)", "Shape3"},
+          {"-Line1(12..13)", "-Shape3", "Label7(2)", "Label7(4)", "Line1(0..11)", "Label7(6)", "Label7(9..10)"}}},
+    {87, {{"Shape1(1)", "Label7(2)"}}},
+    {90, {{"Shape1(1)", "Label7(2)"}, {"Shape1(2)", "Label7(3)"}, {"Shape1(3)", "Label7(4)", "Shape1(4..7)", "Shape2(0..1)", "Label7(5..10)"}}},
+    {91, {{"Shape1(1)", "Label7(2)"}, {"Shape1(2)", "Label7(3)", "Image1(0)", "Label7(4..6)"}, {"Image1(1)", "Label7(7..9)"},
+          {"Image1(2)", "Label7(10..12)"}, {"Image1(3)", "Label7(13..15)"}}},
+    {92, {{"Shape1(1)", "Label7(2)"},
+          {"Shape1(2)", "Label7(3)", "Shape1(3..9)", "Shape2(0..9)", "Label7(4)", "Label7(7)", "Label7(10)", "Label7(13..15)"},
+          {"Shape1(10..20)", "Shape2(10..19)", "Label7(5)", "Label7(8)", "Label7(11)", "Label7(16..20)"},
+          {"Shape1(21..29)", "Shape2(20..29)", "Label7(6)", "Label7(9)", "Label7(12)", "Label7(21..24)"}}},
 };
 
 class LessonReveal : public CourseTest, public ::testing::WithParamInterface<LessonCase> {};
@@ -210,28 +244,27 @@ class LessonReveal : public CourseTest, public ::testing::WithParamInterface<Les
 TEST_P(LessonReveal, EachClickUncoversItsStepAndNothingElse)
 {
     const LessonCase& lesson = GetParam();
-    ql::Form& page = openPage(lesson.page);
+    auto& page = dynamic_cast<InfoPage&>(openPage(lesson.page));
     Visibility before = visibilityOf(page);
     for (size_t s = 0; s < lesson.steps.size(); ++s) {
-        EXPECT_NE(page.image(QStringLiteral("Image10")).picture(), menuWindowImage11()) << "the bar has its arrow before step " << s + 1;
-        clickArrow(page);
+        EXPECT_TRUE(barHasArrow(page)) << "the bar has its arrow before step " << s + 1;
+        clickArrow(page, page.nav().arrow);
         const Visibility after = visibilityOf(page);
-        QStringList changed;
+        QStringList shownNow, hiddenNow;
         for (const auto& [key, visible] : after)
-            if (before.count(key) == 0 || before.at(key) != visible) {
-                EXPECT_TRUE(visible) << key.toStdString() << " hidden at step " << s + 1;
-                changed << key;
-            }
-        QStringList expected = keysOf(lesson.steps[s]);
-        expected.sort();
-        changed.sort();
-        EXPECT_EQ(changed, expected) << "step " << s + 1;
+            if (before.count(key) == 0 || before.at(key) != visible)
+                (visible ? shownNow : hiddenNow) << key;
+        QStringList expectShown = keysOf(lesson.steps[s]), expectHidden = keysOf(lesson.steps[s], false);
+        for (QStringList* l : {&shownNow, &hiddenNow, &expectShown, &expectHidden})
+            l->sort();
+        EXPECT_EQ(shownNow, expectShown) << "step " << s + 1;
+        EXPECT_EQ(hiddenNow, expectHidden) << "step " << s + 1;
         before = after;
     }
-    EXPECT_EQ(page.image(QStringLiteral("Image10")).picture(), menuWindowImage11());
+    EXPECT_FALSE(barHasArrow(page));
 }
 
-INSTANTIATE_TEST_SUITE_P(EquationsAndAtoms, LessonReveal, ::testing::ValuesIn(kLessons),
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonReveal, ::testing::ValuesIn(kLessons),
                          [](const ::testing::TestParamInfo<LessonCase>& info) {
                              return QStringLiteral("page%1").arg(info.param.page).toStdString();
                          });

@@ -5,6 +5,7 @@
 #include "pages/electronlayout.h"
 #include "pages/shellanimationpage.h"
 #include "platform/color.h"
+#include "platform/content.h"
 #include "platform/picture.h"
 
 #include <cmath>
@@ -322,5 +323,57 @@ TEST_F(CourseTest, ShellPagesNavigateWithTheirOwnButtons)
         EXPECT_TRUE(PageForm(p + 1).isLoaded());
         PageForm(p + 1).Unload();
         settle();
+    }
+}
+
+// ---- electrons written by shell in a window's content ----
+
+namespace {
+
+QByteArray windowWith(const char* entry)
+{
+    return QByteArray(R"js({"window": "Fixture", "controls": [)js") + entry + "]}";
+}
+
+} // namespace
+
+TEST(ElectronContent, ExpandsIntoOneShapePerIndexInStackingOrder)
+{
+    const ql::WindowContent w = ql::parseWindowContent(
+        QStringLiteral("Fixture.json"),
+        windowWith(R"js({"kind": "label", "name": "Label7", "box": [0, 0, 10, 10]},
+                      {"electrons": [7, 3], "shell": 1, "centre": [1000, 2000], "change": {"Shape2(3)": {"visible": false}}},
+                      {"kind": "shape", "name": "Shape1", "box": [0, 0, 10, 10]})js"));
+    ASSERT_EQ(w.controls.size(), 4u);
+    const ql::ControlSpec& top = w.controls[1];
+    const ql::ControlSpec& bottom = w.controls[2];
+    EXPECT_EQ(top.name, QStringLiteral("Shape2"));
+    EXPECT_EQ(top.index, 7);
+    EXPECT_EQ(top.props.value(QLatin1String("box")).toArray(), (QJsonArray{880, 1040, 240, 240}));
+    EXPECT_EQ(bottom.index, 3);
+    EXPECT_EQ(bottom.props.value(QLatin1String("box")).toArray(), (QJsonArray{880, 2720, 240, 240}));
+    EXPECT_FALSE(bottom.props.value(QLatin1String("visible")).toBool(true));
+    EXPECT_EQ(top.kind, ql::Kind::Shape) << "the shellElectron style makes it a filled circle";
+}
+
+TEST(ElectronContent, RefusesWhatItCannotPlace)
+{
+    const struct { const char* entry; const char* says; } refused[] = {
+        {R"js({"electrons": [1, 2, 3], "shell": 2, "centre": [0, 0]})js", "3 electrons"},
+        {R"js({"electrons": [1, 2], "shell": 5, "centre": [0, 0]})js", "shell 5"},
+        {R"js({"electrons": [1], "shell": 2})js", "centre"},
+        {R"js({"electrons": [1], "shell": 2, "centre": [0, 0], "colour": "QB(9)"})js", "colour"},
+        {R"js({"electrons": [1], "shell": 2, "centre": [0, 0], "change": {"Shape2(4)": {"visible": false}}})js", "Shape2(4)"},
+        {R"js({"electrons": ["a"], "shell": 2, "centre": [0, 0]})js", "indices"},
+    };
+    for (const auto& r : refused) {
+        try {
+            ql::parseWindowContent(QStringLiteral("Fixture.json"), windowWith(r.entry));
+            ADD_FAILURE() << "accepted " << r.entry;
+        } catch (const ql::ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Fixture.json: electrons"), std::string::npos) << what;
+            EXPECT_NE(what.find(r.says), std::string::npos) << r.entry << " -> " << what;
+        }
     }
 }
