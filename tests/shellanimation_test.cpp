@@ -377,3 +377,23 @@ TEST(ElectronContent, RefusesWhatItCannotPlace)
         }
     }
 }
+
+// The blink's phase belongs to the window object: opening the page again does not reset it.
+TEST_F(CourseTest, ElectronBlinkPhaseOutlivesAReload)
+{
+    ql::Form& page = openPage(84);
+    clickArrow(page);
+    timer1(page).fire(); // phase 1: white
+    ASSERT_EQ(electron(page, 31).BackColor(), kWhite);
+    Pupil(page).click(page.label(QStringLiteral("Label3"), 5)); // Next
+    settle();
+    ql::Form& next = PageForm(85);
+    Pupil(next).click(next.label(QStringLiteral("Label3"), 4)); // and back with its Previous
+    settle();
+    ASSERT_TRUE(page.isLoaded());
+    EXPECT_FALSE(timer1(page).Enabled());
+    EXPECT_EQ(electron(page, 31).BackColor(), kWhite) << "loaded afresh from content";
+    clickArrow(page);
+    timer1(page).fire();
+    EXPECT_EQ(electron(page, 31).BackColor(), kBlack) << "the phase went on from 1 to 0";
+}
