@@ -35,7 +35,7 @@ static void OpenPage(benchmark::State& state)
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(pageEntry(page).windowClass);
+    state.SetLabel(pageEntry(page).windowClass.toStdString());
 }
 BENCHMARK(OpenPage)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
 

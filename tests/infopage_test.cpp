@@ -31,7 +31,7 @@ std::vector<int> infoPages()
     for (int p = 1; p <= kLastPage; ++p) {
         const PageEntry& e = pageEntry(p);
         try {
-            const std::unique_ptr<ql::Form> probe = e.make(e.windowClass);
+            const std::unique_ptr<ql::Form> probe = makePageWindow(e);
             if (dynamic_cast<InfoPage*>(probe.get()))
                 pages.push_back(p);
         } catch (const std::exception&) {
@@ -103,7 +103,7 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
 
 INSTANTIATE_TEST_SUITE_P(AllInformationPages, InfoPageWalk, ::testing::ValuesIn(infoPages()),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return QStringLiteral("page%1_%2").arg(info.param).arg(QLatin1String(pageEntry(info.param).windowClass)).toStdString();
+                             return QStringLiteral("page%1_%2").arg(info.param).arg(pageEntry(info.param).windowClass).toStdString();
                          });
 
 TEST_F(CourseTest, ElementsAtomsShowsItsPicturesOnlyAtTheSecondStep)

@@ -1,4 +1,5 @@
 #include "Atommaker.h"
+#include "frame/windowclasses.h"
 
 #include "frame/pointers.h"
 #include "platform/numtext.h"
@@ -44,5 +45,7 @@ void Atommaker::Check()
     showVerdict(label(QStringLiteral("Label7"), 38), AtomCorrect == 1, QStringLiteral("correct well done"),
                 QStringLiteral("wrong try again"));
 }
+
+QUILLON_WINDOW_CLASS("Atommaker", Atommaker)
 
 } // namespace quillon

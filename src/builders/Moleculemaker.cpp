@@ -1,4 +1,5 @@
 #include "Moleculemaker.h"
+#include "frame/windowclasses.h"
 
 #include "frame/pointers.h"
 
@@ -149,5 +150,7 @@ void Moleculemaker::Check()
     showVerdict(label(QStringLiteral("Label7"), 38), MoleculeCorrect == 1, QStringLiteral("correct well done"),
                 QStringLiteral("wrong try again"));
 }
+
+QUILLON_WINDOW_CLASS("Moleculemaker", Moleculemaker)
 
 } // namespace quillon

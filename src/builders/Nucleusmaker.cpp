@@ -1,4 +1,5 @@
 #include "Nucleusmaker.h"
+#include "frame/windowclasses.h"
 
 #include "platform/numtext.h"
 
@@ -36,5 +37,7 @@ void Nucleusmaker::Check()
     showVerdict(label(QStringLiteral("Label7"), 39), double(ParticleCount) == massNumber - atomicNumber,
                 QStringLiteral("correct number of neutrons"), QStringLiteral("wrong number of neutrons"));
 }
+
+QUILLON_WINDOW_CLASS("Nucleusmaker", Nucleusmaker)
 
 } // namespace quillon

@@ -1,4 +1,5 @@
 #include "ionmaker.h"
+#include "frame/windowclasses.h"
 
 #include "Atommaker.h"
 
@@ -63,5 +64,7 @@ void ionmaker::Check()
             label(QStringLiteral("Label7"), i).setVisible(true);
     }
 }
+
+QUILLON_WINDOW_CLASS("ionmaker", ionmaker)
 
 } // namespace quillon

@@ -1,4 +1,5 @@
 #include "course.h"
+#include "coursedata.h"
 
 namespace quillon {
 
@@ -13,14 +14,10 @@ std::optional<int16_t> HideDesktop;
 
 void fillChapterTable()
 {
-    static const std::array<std::pair<const char*, int16_t>, kChapters> chapters = {{
-        {"The Elements", 9}, {"Molecules", 8}, {"Compounds", 6}, {"Mixtures", 6}, {"Chemical Formulas", 9},
-        {"Naming Compounds", 8}, {"Chemical Equations", 10}, {"Atomic Structure", 12}, {"Electron Shells", 11},
-        {"Chemical Bonding", 13},
-    }};
-    for (int i = 0; i < kChapters; ++i) {
-        ChapterTitle[i] = QString::fromLatin1(chapters[i].first);
-        ChapterLength[i] = chapters[i].second;
+    const std::vector<CourseChapter>& chapters = courseData().chapters;
+    for (size_t i = 0; i < chapters.size() && i < kChapters; ++i) {
+        ChapterTitle[i] = chapters[i].title;
+        ChapterLength[i] = static_cast<int16_t>(chapters[i].length);
     }
 }
 

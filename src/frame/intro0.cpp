@@ -1,4 +1,5 @@
 #include "intro0.h"
+#include "windowclasses.h"
 #include "course.h"
 #include "grey.h"
 #include "pagetable.h"
@@ -130,5 +131,7 @@ void Intro0::Image5_Click()
     showBusyPointer(*this);
     ql::shell().open(QStringLiteral("Notes\\Introductory Notes.doc"));
 }
+
+QUILLON_WINDOW_CLASS("intro0", Intro0)
 
 } // namespace quillon

@@ -1,10 +1,12 @@
 // The page table: page number 0..92 to its window class, its menu title and its single
-// window object, created on the first show of the page and kept for the whole run.
+// window object, created on the first show of the page and kept for the whole run. The rows
+// come from content/course.json (coursedata.h); the windows from their kind.
 #pragma once
 
 #include <QString>
 #include <memory>
 
+#include "coursedata.h"
 #include "platform/picture.h"
 
 namespace ql {
@@ -17,14 +19,14 @@ class Intro0;
 class Titlefrm;
 class Grey;
 
-struct PageEntry {
-    const char* windowClass;
-    const char* title;
-    std::unique_ptr<ql::Form> (*make)(const char* windowClass);
-};
+// A row of content/course.json: page number, window class, menu title, kind, chapter.
+using PageEntry = CoursePage;
 
 // The table row of a page 0..92.
 const PageEntry& pageEntry(int page);
+// A new window object for a page of the table (created, not loaded). Throws ContentError
+// for a class page whose class is not registered.
+std::unique_ptr<ql::Form> makePageWindow(const PageEntry& page);
 
 // The window object of a page, created (not loaded) on first use.
 ql::Form& PageForm(int page);

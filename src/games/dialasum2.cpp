@@ -1,4 +1,5 @@
 #include "dialasum2.h"
+#include "frame/windowclasses.h"
 
 #include "elementtable.h"
 
@@ -145,5 +146,7 @@ void Dialasum2::navButtonClicked(int16_t index)
         label(kAnswer).setVisible(true);
     }
 }
+
+QUILLON_WINDOW_CLASS("dialasum2", Dialasum2)
 
 } // namespace quillon

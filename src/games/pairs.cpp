@@ -1,4 +1,5 @@
 #include "pairs.h"
+#include "frame/windowclasses.h"
 
 #include "frame/course.h"
 #include "frame/setup.h"
@@ -383,5 +384,7 @@ void Pairs::Answer()
     label(kCount).setCaption(QString());
     showAllFaces();
 }
+
+QUILLON_WINDOW_CLASS("pairs", Pairs)
 
 } // namespace quillon

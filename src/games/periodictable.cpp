@@ -1,4 +1,5 @@
 #include "periodictable.h"
+#include "frame/windowclasses.h"
 
 #include "elementtable.h"
 
@@ -191,5 +192,7 @@ void Periodictable::calculate()
     }
     prompt.setVisible(true);
 }
+
+QUILLON_WINDOW_CLASS("periodictable", Periodictable)
 
 } // namespace quillon

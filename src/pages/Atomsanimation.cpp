@@ -1,4 +1,5 @@
 #include "Atomsanimation.h"
+#include "frame/windowclasses.h"
 
 #include "platform/numtext.h"
 #include "platform/picture.h"
@@ -27,5 +28,7 @@ void Atomsanimation::Timer1_Timer()
     if (!frame.isEmpty())
         image(QStringLiteral("Image1")).setPicture(frame);
 }
+
+QUILLON_WINDOW_CLASS("Atomsanimation", Atomsanimation)
 
 } // namespace quillon

@@ -1,4 +1,5 @@
 #include "Atomslithium.h"
+#include "frame/windowclasses.h"
 
 #include "frame/pagetable.h"
 
@@ -48,5 +49,7 @@ void forgetAtomsbeWindow()
         atomsbeObject()->Unload();
     atomsbeObject().reset();
 }
+
+QUILLON_WINDOW_CLASS("Atomslithium", Atomslithium)
 
 } // namespace quillon

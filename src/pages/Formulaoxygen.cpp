@@ -1,4 +1,5 @@
 #include "Formulaoxygen.h"
+#include "frame/windowclasses.h"
 
 namespace quillon {
 
@@ -9,5 +10,7 @@ void Formulaoxygen::Form_Load()
     InfoPage::Form_Load();
     image(QStringLiteral("Image1"), 1).setPicture(image(QStringLiteral("Image1"), 0).picture());
 }
+
+QUILLON_WINDOW_CLASS("Formulaoxygen", Formulaoxygen)
 
 } // namespace quillon

@@ -1,4 +1,5 @@
 #include "Moleculesnoble2.h"
+#include "frame/windowclasses.h"
 
 #include "platform/picture.h"
 
@@ -22,5 +23,7 @@ void Moleculesnoble2::Timer1_Timer()
         .setPicture(ql::LoadPicture(BlinkOn == 1 ? QStringLiteral("Images\\lightbulbon.jpg")
                                                  : QStringLiteral("Images\\lightbulboff.jpg")));
 }
+
+QUILLON_WINDOW_CLASS("Moleculesnoble2", Moleculesnoble2)
 
 } // namespace quillon

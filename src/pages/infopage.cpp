@@ -1,5 +1,4 @@
 #include "infopage.h"
-#include "standinpage.h"
 
 #include "frame/course.h"
 #include "frame/pagetable.h"
@@ -419,14 +418,6 @@ void InfoPage::blinkTick()
     int16_t& toggle = blinkOnPageStep_ ? PageStep : BlinkOn;
     toggle = static_cast<int16_t>((toggle + 1) % 2);
     run(blinkPhases_[static_cast<size_t>(toggle == 1 ? 1 : 0)]);
-}
-
-std::unique_ptr<ql::Form> makeInfoPage(const char* windowClass)
-{
-    const QString name = QString::fromLatin1(windowClass);
-    if (QFile::exists(QStringLiteral(":/content/windows/%1.json").arg(name)))
-        return std::make_unique<InfoPage>(name);
-    return std::make_unique<StandInPage>(name);
 }
 
 } // namespace quillon

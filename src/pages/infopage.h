@@ -93,9 +93,6 @@ private:
     bool revealedSingleStep_ = false;
 };
 
-// An information page of the template alone, or a stand-in while its content is missing.
-std::unique_ptr<ql::Form> makeInfoPage(const char* windowClass);
-
 // Reads one script of a window's page content (`field` names it in errors, "steps[0]"),
 // checking each name against the window's controls; throws ContentError naming the field.
 PageScript readPageScript(const ql::WindowContent& content, const QJsonValue& script, const QString& field);

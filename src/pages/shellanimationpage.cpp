@@ -1,4 +1,5 @@
 #include "shellanimationpage.h"
+#include "frame/windowclasses.h"
 #include "electronlayout.h"
 
 #include "frame/pointers.h"
@@ -47,5 +48,11 @@ std::unique_ptr<ql::Form> makeShellMarkingPage(const char* windowClass)
 {
     return std::make_unique<ShellMarkingPage>(QString::fromLatin1(windowClass));
 }
+
+QUILLON_WINDOW_CLASS("Shellspotassiumion", Shellspotassiumion)
+
+QUILLON_WINDOW_CLASS("Shellschlorideion", Shellschlorideion)
+
+QUILLON_WINDOW_CLASS("ShellsKCl", ShellsKCl)
 
 } // namespace quillon

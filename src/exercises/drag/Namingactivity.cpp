@@ -1,4 +1,5 @@
 #include "Namingactivity.h"
+#include "frame/windowclasses.h"
 
 #include "platform/random.h"
 
@@ -94,5 +95,7 @@ void Namingactivity::drawRows()
         MetalIndex[i] = static_cast<int16_t>(ql::RandomChoice(kMetals));
     drawNonMetalsInTurn(kRows);
 }
+
+QUILLON_WINDOW_CLASS("Namingactivity", Namingactivity)
 
 } // namespace quillon

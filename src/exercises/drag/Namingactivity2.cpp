@@ -1,4 +1,5 @@
 #include "Namingactivity2.h"
+#include "frame/windowclasses.h"
 
 #include "platform/random.h"
 
@@ -50,5 +51,7 @@ void Namingactivity2::drawRows()
         MetalIndex[i] = allowed[static_cast<size_t>(ql::RandomChoice(static_cast<int>(allowed.size())))];
     }
 }
+
+QUILLON_WINDOW_CLASS("Namingactivity2", Namingactivity2)
 
 } // namespace quillon

@@ -16,9 +16,10 @@
 //     does, when the score hides, which Label3 element does what, and whether the page keeps
 //     its own item count (content/README.md lists the keys and defaults). The constructor
 //     reads and checks it; a fault throws ContentError naming the file and the field.
-//   - A page that only configures the template has no class: its line in the page table
-//     uses the `drag` factory, which makes a DragMatchPage for the window class.
-//   - A page that does more derives from DragMatchPage and passes its window class:
+//   - A page that only configures the template has no class: its row in content/course.json
+//     has the kind "drag", which makes a DragMatchPage for the window class.
+//   - A page that does more derives from DragMatchPage, passes its window class, registers
+//     itself with QUILLON_WINDOW_CLASS("symbols", Symbols) in its .cpp and has the kind "class":
 //         class Symbols : public DragMatchPage {
 //         public:
 //             Symbols() : DragMatchPage(QStringLiteral("symbols")) { requireItems(6); }

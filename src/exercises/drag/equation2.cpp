@@ -1,4 +1,5 @@
 #include "equation2.h"
+#include "frame/windowclasses.h"
 
 #include "frame/pointers.h"
 
@@ -12,5 +13,7 @@ Equation2::Equation2() : DragMatchPage(QStringLiteral("equation2"))
         showArrowPointer(*this);
     });
 }
+
+QUILLON_WINDOW_CLASS("equation2", Equation2)
 
 } // namespace quillon

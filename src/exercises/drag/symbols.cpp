@@ -1,4 +1,5 @@
 #include "symbols.h"
+#include "frame/windowclasses.h"
 
 #include "platform/random.h"
 
@@ -83,5 +84,7 @@ void Symbols::elementnames()
         PairName[i] = QString::fromLatin1(nameList()[i]);
     }
 }
+
+QUILLON_WINDOW_CLASS("symbols", Symbols)
 
 } // namespace quillon

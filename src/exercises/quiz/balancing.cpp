@@ -1,4 +1,5 @@
 #include "balancing.h"
+#include "frame/windowclasses.h"
 
 #include "platform/random.h"
 
@@ -10,5 +11,7 @@ Balancing::Balancing() : EquationBalancerPage(QStringLiteral("balancing")) {}
 int Balancing::startQuestion() { return ql::RandomChoice(questionCount()); }
 
 void Balancing::beforeQuestion() { ql::Randomize(); }
+
+QUILLON_WINDOW_CLASS("balancing", Balancing)
 
 } // namespace quillon

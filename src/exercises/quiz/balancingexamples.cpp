@@ -1,4 +1,5 @@
 #include "balancingexamples.h"
+#include "frame/windowclasses.h"
 
 #include "exercises/quiz/jsonfields.h"
 #include "platform/color.h"
@@ -214,5 +215,7 @@ void BalancingExamples::setballs()
         }
     }
 }
+
+QUILLON_WINDOW_CLASS("balancingexamples", BalancingExamples)
 
 } // namespace quillon

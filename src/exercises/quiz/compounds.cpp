@@ -1,4 +1,5 @@
 #include "compounds.h"
+#include "frame/windowclasses.h"
 
 #include "platform/color.h"
 #include "platform/content.h"
@@ -72,5 +73,7 @@ void Compounds::clearQuestion()
     image(QStringLiteral("Image1")).setVisible(false);
     label(kPrompt, kStatementIndex).setVisible(false);
 }
+
+QUILLON_WINDOW_CLASS("compounds", Compounds)
 
 } // namespace quillon

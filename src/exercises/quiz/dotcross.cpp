@@ -1,4 +1,5 @@
 #include "dotcross.h"
+#include "frame/windowclasses.h"
 
 namespace quillon {
 
@@ -42,5 +43,7 @@ void Dotcross::clearQuestion()
     for (int16_t k = 1; k < kDots; ++k)
         shape(kDot, k).setVisible(false);
 }
+
+QUILLON_WINDOW_CLASS("dotcross", Dotcross)
 
 } // namespace quillon

@@ -1,4 +1,5 @@
 #include "dotcrossions.h"
+#include "frame/windowclasses.h"
 
 #include <algorithm>
 
@@ -89,5 +90,7 @@ void Dotcrossions::clearQuestion()
         shape(kDot, k).setVisible(false);
     label(kBigCharge, kBigChargeIndex).setVisible(false);
 }
+
+QUILLON_WINDOW_CLASS("dotcrossions", Dotcrossions)
 
 } // namespace quillon

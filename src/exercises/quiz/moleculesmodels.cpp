@@ -1,4 +1,5 @@
 #include "moleculesmodels.h"
+#include "frame/windowclasses.h"
 
 #include "frame/pointers.h"
 #include "frame/setup.h"
@@ -84,5 +85,7 @@ void Moleculesmodels::ShowAnswers()
     for (int16_t i = 0; i < 4; ++i)
         label(kAnswer, i).setVisible(true);
 }
+
+QUILLON_WINDOW_CLASS("moleculesmodels", Moleculesmodels)
 
 } // namespace quillon
