@@ -149,8 +149,8 @@ TEST(CourseFile, MistakesAreRefusedWithLineAndField)
     };
     const std::vector<Case> cases = {
         {"unknown key in a row", "\"window\": \"Wordstip\",", "\"window\": \"Wordstip\", \"colour\": 1,", "Wordstip", "chapters[6].pages[2].colour"},
-        {"misspelt kind", "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"standIn\"",
-         "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"stand-in\"", "Atomsobj", "chapters[7].pages[0].kind"},
+        {"misspelt kind", "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"",
+         "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"stand-", "Atomsobj", "chapters[7].pages[0].kind"},
         {"title not a string", "\"title\": \"Argon\"", "\"title\": 12", "Moleculesnoble2", "chapters[1].pages[2].title"},
         {"page out of order", "{\"page\": 20,", "{\"page\": 21,", "Compoundsdefinition", "chapters[2].pages[2].page"},
         {"page number as text", "{\"page\": 20,", "{\"page\": \"20\",", "Compoundsdefinition", "chapters[2].pages[2].page"},
