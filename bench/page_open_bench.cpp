@@ -57,7 +57,7 @@ static void BalancerPlusMinus(benchmark::State& state)
     }
     form.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.SetLabel(pageEntry(page).windowClass);
+    state.SetLabel(pageEntry(page).windowClass.toStdString());
 }
 BENCHMARK(BalancerPlusMinus)->Arg(54)->Arg(55)->Unit(benchmark::kMicrosecond);
 
