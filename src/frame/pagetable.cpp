@@ -7,6 +7,7 @@
 #include "windowclasses.h"
 
 #include "exercises/drag/dragmatchpage.h"
+#include "pages/Atomslithium.h"
 #include "pages/infopage.h"
 #include "pages/standinpage.h"
 #include "platform/basics.h"
@@ -101,6 +102,7 @@ void resetWindows()
         titleObject()->Unload();
     if (greyObject())
         greyObject()->Unload();
+    forgetAtomsbeWindow();
     for (auto& f : objects())
         f.reset();
     titleObject().reset();
