@@ -35,7 +35,7 @@ static void OpenPage(benchmark::State& state)
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(pageEntry(page).windowClass.toStdString());
+    state.SetLabel(pageEntry(page).windowClass);
 }
 BENCHMARK(OpenPage)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
 
@@ -57,7 +57,7 @@ static void BalancerPlusMinus(benchmark::State& state)
     }
     form.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.SetLabel(pageEntry(page).windowClass.toStdString());
+    state.SetLabel(pageEntry(page).windowClass);
 }
 BENCHMARK(BalancerPlusMinus)->Arg(54)->Arg(55)->Unit(benchmark::kMicrosecond);
 

@@ -45,7 +45,7 @@ QStringList allWindowClasses()
 {
     QStringList classes;
     for (int p = 0; p <= kLastPage; ++p)
-        classes << pageEntry(p).windowClass;
+        classes << QString::fromLatin1(pageEntry(p).windowClass);
     classes << QStringLiteral("Titlefrm") << QStringLiteral("Grey");
     return classes;
 }
@@ -69,7 +69,7 @@ TEST_F(CourseTest, EveryWindowBuildsFromItsContent)
 {
     menuWindow().Load();
     for (int p = 1; p <= kLastPage; ++p) {
-        SCOPED_TRACE(pageEntry(p).windowClass.toStdString());
+        SCOPED_TRACE(pageEntry(p).windowClass);
         CurrentPage = static_cast<int16_t>(p);
         ShowCurrentPage();
         ql::Form* page = createdPageForm(p);

@@ -133,7 +133,7 @@ TEST(CourseFile, AMissingWindowIsAFaultNotAStandIn)
 TEST(CourseFile, AClassPageWithoutItsClassIsNotOpened)
 {
     PageEntry page = pageEntry(7);
-    page.windowClass = QStringLiteral("symbol");
+    page.windowClass = "symbol";
     EXPECT_THROW(makePageWindow(page), ql::ContentError);
 }
 

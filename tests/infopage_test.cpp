@@ -103,7 +103,7 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
 
 INSTANTIATE_TEST_SUITE_P(AllInformationPages, InfoPageWalk, ::testing::ValuesIn(infoPages()),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return QStringLiteral("page%1_%2").arg(info.param).arg(pageEntry(info.param).windowClass).toStdString();
+                             return QStringLiteral("page%1_%2").arg(info.param).arg(QLatin1String(pageEntry(info.param).windowClass)).toStdString();
                          });
 
 TEST_F(CourseTest, ElementsAtomsShowsItsPicturesOnlyAtTheSecondStep)

@@ -40,23 +40,38 @@ std::unique_ptr<Grey>& greyObject()
 
 const PageEntry& pageEntry(int page)
 {
-    const CourseData& course = courseData();
-    if (page < 0 || page > 92 || static_cast<size_t>(page) >= course.pages.size())
+    struct Table {
+        std::vector<QByteArray> text; // the strings the rows point into
+        std::vector<PageEntry> rows;
+    };
+    static const Table table = [] {
+        Table t;
+        const CourseData& course = courseData();
+        t.text.reserve(2 * course.pages.size());
+        for (const CoursePage& p : course.pages) {
+            t.text.push_back(p.windowClass.toUtf8());
+            t.text.push_back(p.title.toUtf8());
+            t.rows.push_back({t.text[t.text.size() - 2].constData(), t.text.back().constData(), p.kind, p.number, p.chapter, p.line});
+        }
+        return t;
+    }();
+    if (page < 0 || page > 92 || static_cast<size_t>(page) >= table.rows.size())
         throw ql::RuntimeFault(QStringLiteral("no page %1").arg(page));
-    return course.pages[static_cast<size_t>(page)];
+    return table.rows[static_cast<size_t>(page)];
 }
 
 std::unique_ptr<ql::Form> makePageWindow(const PageEntry& page)
 {
+    const QString windowClass = QString::fromUtf8(page.windowClass);
     switch (page.kind) {
-    case PageKind::Info: return std::make_unique<InfoPage>(page.windowClass);
-    case PageKind::Drag: return std::make_unique<DragMatchPage>(page.windowClass);
-    case PageKind::StandIn: return std::make_unique<StandInPage>(page.windowClass);
+    case PageKind::Info: return std::make_unique<InfoPage>(windowClass);
+    case PageKind::Drag: return std::make_unique<DragMatchPage>(windowClass);
+    case PageKind::StandIn: return std::make_unique<StandInPage>(windowClass);
     case PageKind::Class:
-        if (const WindowMaker make = registeredWindowClass(page.windowClass))
+        if (const WindowMaker make = registeredWindowClass(windowClass))
             return make();
         throw ql::ContentError(QStringLiteral("course.json:%1: page %2: no window class %3 is registered")
-                                   .arg(page.line).arg(page.number).arg(page.windowClass));
+                                   .arg(page.line).arg(page.number).arg(windowClass));
     }
     throw ql::ContentError(QStringLiteral("course.json: page %1: no kind").arg(page.number));
 }

@@ -19,8 +19,15 @@ class Intro0;
 class Titlefrm;
 class Grey;
 
-// A row of content/course.json: page number, window class, menu title, kind, chapter.
-using PageEntry = CoursePage;
+// A row of content/course.json (coursedata.h holds the whole course).
+struct PageEntry {
+    const char* windowClass; // UTF-8, lives for the whole run
+    const char* title;
+    PageKind kind;
+    int number;
+    int chapter; // -1 for the menu
+    int line;    // of the row in the course file
+};
 
 // The table row of a page 0..92.
 const PageEntry& pageEntry(int page);

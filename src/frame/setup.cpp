@@ -71,7 +71,7 @@ void drawChapterInMenu(int chapter)
 void InitPageTitles()
 {
     for (int p = 0; p <= kLastPage; ++p)
-        PageTitle[static_cast<size_t>(p)] = pageEntry(p).title;
+        PageTitle[static_cast<size_t>(p)] = QString::fromUtf8(pageEntry(p).title);
 }
 
 void ShowCurrentPage()

@@ -35,7 +35,7 @@ namespace {
 int pageOfClass(const QString& cls)
 {
     for (int p = 0; p <= kLastPage; ++p)
-        if (cls.compare(pageEntry(p).windowClass, Qt::CaseInsensitive) == 0)
+        if (cls.compare(QLatin1String(pageEntry(p).windowClass), Qt::CaseInsensitive) == 0)
             return p;
     return -1;
 }
@@ -125,7 +125,7 @@ int renderAll(const QString& dir)
         for (int step = 0; step <= steps; ++step) {
             ql::Form& w = openWindow(QString::number(page));
             clickArrow(w, step);
-            save(w, QStringLiteral("%1/%2-%3-%4.png").arg(dir).arg(page, 2, 10, QLatin1Char('0')).arg(pageEntry(page).windowClass).arg(step));
+            save(w, QStringLiteral("%1/%2-%3-%4.png").arg(dir).arg(page, 2, 10, QLatin1Char('0')).arg(QLatin1String(pageEntry(page).windowClass)).arg(step));
             if (page != 0)
                 w.Unload();
         }
