@@ -69,7 +69,7 @@ std::unique_ptr<ql::Form> makePageWindow(const PageEntry& page)
     case PageKind::StandIn: return std::make_unique<StandInPage>(windowClass);
     case PageKind::Class:
         if (const WindowMaker make = registeredWindowClass(windowClass))
-            return make();
+            return make(windowClass);
         throw ql::ContentError(QStringLiteral("course.json:%1: page %2: no window class %3 is registered")
                                    .arg(page.line).arg(page.number).arg(windowClass));
     }

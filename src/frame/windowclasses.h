@@ -5,7 +5,10 @@
 //     QUILLON_WINDOW_CLASS("symbols", Symbols)
 //
 // The first argument is the window class as the course file spells it, the second the C++
-// class, which must be default-constructible and derive from ql::Form.
+// class, which must be default-constructible and derive from ql::Form. A class that serves
+// several windows and takes the window class in its constructor registers each of them with
+//
+//     QUILLON_WINDOW_TEMPLATE("Shellsfilling", ShellMarkingPage)
 #pragma once
 
 #include <QString>
@@ -18,7 +21,7 @@ class Form;
 
 namespace quillon {
 
-using WindowMaker = std::unique_ptr<ql::Form> (*)();
+using WindowMaker = std::unique_ptr<ql::Form> (*)(const QString& windowClass);
 
 // Registers `make` under `windowClass`; returns true so it can initialise a static. A name
 // registered twice is kept as a fault and reported by registrationFaults().
@@ -36,6 +39,15 @@ QStringList registrationFaults();
 #define QUILLON_WINDOW_CLASS_JOIN(a, b) QUILLON_WINDOW_CLASS_JOIN2(a, b)
 #define QUILLON_WINDOW_CLASS(windowClass, Class)                                                                   \
     namespace {                                                                                                    \
-    [[maybe_unused]] const bool QUILLON_WINDOW_CLASS_JOIN(registered_, Class) = ::quillon::registerWindowClass(    \
-        windowClass, []() -> std::unique_ptr<::ql::Form> { return std::make_unique<Class>(); });                   \
+    [[maybe_unused]] const bool QUILLON_WINDOW_CLASS_JOIN(registeredWindowClass_, __LINE__) =                      \
+        ::quillon::registerWindowClass(windowClass, [](const QString&) -> std::unique_ptr<::ql::Form> {           \
+            return std::make_unique<Class>();                                                                      \
+        });                                                                                                        \
+    }
+#define QUILLON_WINDOW_TEMPLATE(windowClass, Class)                                                                \
+    namespace {                                                                                                    \
+    [[maybe_unused]] const bool QUILLON_WINDOW_CLASS_JOIN(registeredWindowClass_, __LINE__) =                      \
+        ::quillon::registerWindowClass(windowClass, [](const QString& name) -> std::unique_ptr<::ql::Form> {      \
+            return std::make_unique<Class>(name);                                                                  \
+        });                                                                                                        \
     }

@@ -44,11 +44,9 @@ void ElectronStoryPage::blinkTick()
     e.setBorderColor(c);
 }
 
-std::unique_ptr<ql::Form> makeShellMarkingPage(const char* windowClass)
-{
-    return std::make_unique<ShellMarkingPage>(QString::fromLatin1(windowClass));
-}
-
+QUILLON_WINDOW_TEMPLATE("Shellsstructure", ShellMarkingPage)
+QUILLON_WINDOW_TEMPLATE("Shellsfilling", ShellMarkingPage)
+QUILLON_WINDOW_TEMPLATE("Shellspotassium", ShellMarkingPage)
 QUILLON_WINDOW_CLASS("Shellspotassiumion", Shellspotassiumion)
 
 QUILLON_WINDOW_CLASS("Shellschlorideion", Shellschlorideion)

@@ -64,7 +64,4 @@ public:
     int16_t markedElectron() const override { return PageStep == 2 ? 31 : 25; }
 };
 
-// A shell-marking page for the page table.
-std::unique_ptr<ql::Form> makeShellMarkingPage(const char* windowClass);
-
 } // namespace quillon
