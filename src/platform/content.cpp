@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace ql {
@@ -19,9 +22,10 @@ QJsonObject readJsonObject(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         throw ContentError(QStringLiteral("%1: cannot be read").arg(path));
     QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const QByteArray text = f.readAll();
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
-        throw ContentError(QStringLiteral("%1: not a JSON object (%2 at offset %3)").arg(path, err.errorString()).arg(err.offset));
+        throw ContentError(QStringLiteral("%1:%2: not a JSON object (%3)").arg(path).arg(1 + text.left(err.offset).count('\n')).arg(err.errorString()));
     return doc.object();
 }
 
@@ -55,25 +59,141 @@ Kind kindFromName(const QString& file, const QString& name)
     return *it;
 }
 
-// The keys each kind may carry; anything else is a mistake in the content.
-const QSet<QString>& allowedKeys(Kind kind)
+// ---- The keys a control may carry, with the type and range of their values ----
+//
+// One row per key: what it holds and which kinds of control may carry it (none listed: every
+// kind). A key that has no row for a control's kind is refused, and so is a value of the wrong
+// type or outside its range, with the file, the line and the field. To give controls a new key,
+// add its row here (and read it in build.cpp).
+
+enum class ValueType { Text, Bool, Whole, Number, Four, Colour, Font, Choice, Controls };
+
+struct KeyRule {
+    const char* key;
+    ValueType type;
+    std::vector<Kind> kinds; // empty: every kind
+    int lo = 0, hi = 0;      // Whole: the range
+    std::vector<const char*> choices = {};
+};
+
+const std::vector<KeyRule>& controlKeyRules()
 {
-    static const QSet<QString> common = {"kind", "name", "index", "box", "visible", "enabled"};
-    static QHash<int, QSet<QString>> keys;
-    if (keys.isEmpty()) {
-        auto with = [](QSet<QString> extra) { return common + extra; };
-        keys[int(Kind::Label)] = with({"caption", "font", "foreColor", "backColor", "backStyle", "alignment", "border", "autoSize"});
-        keys[int(Kind::Image)] = with({"picture", "stretch", "autoSize"});
-        keys[int(Kind::Shape)] = with({"shape", "backStyle", "backColor", "borderColor", "borderWidth", "borderStyle"});
-        keys[int(Kind::Line)] = QSet<QString>{"kind", "name", "index", "line", "visible", "borderColor", "borderWidth"};
-        keys[int(Kind::Timer)] = QSet<QString>{"kind", "name", "index", "interval", "enabled"};
-        keys[int(Kind::CheckBox)] = with({"caption", "font", "foreColor", "backColor", "value"});
-        keys[int(Kind::OptionButton)] = with({"caption", "font", "foreColor", "backColor", "value"});
-        keys[int(Kind::CommandButton)] = with({"caption", "font", "backColor", "foreColor"});
-        keys[int(Kind::Frame)] = with({"caption", "font", "foreColor", "backColor", "controls"});
-        keys[int(Kind::PictureBox)] = with({"picture", "backColor", "border", "controls"});
+    using K = Kind;
+    using T = ValueType;
+    const std::vector<Kind> texts = {K::Label, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame};
+    static const std::vector<KeyRule> rules = {
+        {"kind", T::Text, {}},
+        {"name", T::Text, {}},
+        {"index", T::Whole, {}, 0, 32767},
+        {"box", T::Four, {K::Label, K::Image, K::Shape, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame, K::PictureBox}},
+        {"visible", T::Bool, {K::Label, K::Image, K::Shape, K::Line, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame, K::PictureBox}},
+        {"enabled", T::Bool, {}},
+        {"caption", T::Text, texts},
+        {"font", T::Font, texts},
+        {"foreColor", T::Colour, texts},
+        {"backColor", T::Colour, {K::Label, K::Shape, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame, K::PictureBox}},
+        {"backStyle", T::Whole, {K::Label, K::Shape}, 0, 1},
+        {"alignment", T::Choice, {K::Label}, 0, 0, {"left", "right", "center"}},
+        {"border", T::Whole, {K::Label, K::PictureBox}, 0, 1},
+        {"autoSize", T::Bool, {K::Label, K::Image}},
+        {"picture", T::Text, {K::Image, K::PictureBox}},
+        {"stretch", T::Bool, {K::Image}},
+        {"shape", T::Choice, {K::Shape}, 0, 0, {"rectangle", "square", "oval", "circle", "roundedRectangle", "roundedSquare"}},
+        {"borderColor", T::Colour, {K::Shape, K::Line}},
+        {"borderWidth", T::Whole, {K::Shape, K::Line}, 1, 6},
+        {"borderStyle", T::Whole, {K::Shape}, 0, 1},
+        {"line", T::Four, {K::Line}},
+        {"interval", T::Whole, {K::Timer}, 0, 65535},
+        {"value", T::Whole, {K::CheckBox}, 0, 1},
+        {"value", T::Bool, {K::OptionButton}},
+        {"controls", T::Controls, {K::Frame, K::PictureBox}},
+    };
+    return rules;
+}
+
+const KeyRule* ruleFor(const QString& key, Kind kind)
+{
+    for (const KeyRule& r : controlKeyRules())
+        if (key == QLatin1String(r.key) && (r.kinds.empty() || std::find(r.kinds.begin(), r.kinds.end(), kind) != r.kinds.end()))
+            return &r;
+    return nullptr;
+}
+
+bool isWhole(const QJsonValue& v) { return v.isDouble() && v.toDouble() == std::floor(v.toDouble()); }
+
+// What is wrong with `v` as a value of `rule`, or empty.
+QString valueFault(const KeyRule& rule, const QJsonValue& v)
+{
+    switch (rule.type) {
+    case ValueType::Text: return v.isString() ? QString() : QStringLiteral("must be a string");
+    case ValueType::Bool: return v.isBool() ? QString() : QStringLiteral("must be true or false");
+    case ValueType::Whole:
+        if (!isWhole(v) || v.toDouble() < rule.lo || v.toDouble() > rule.hi)
+            return QStringLiteral("must be a whole number from %1 to %2").arg(rule.lo).arg(rule.hi);
+        return {};
+    case ValueType::Number: return v.isDouble() ? QString() : QStringLiteral("must be a number");
+    case ValueType::Four: {
+        const QJsonArray a = v.toArray();
+        const bool ok = v.isArray() && a.size() == 4 && std::all_of(a.begin(), a.end(), [](const QJsonValue& x) { return x.isDouble(); });
+        return ok ? QString() : QStringLiteral("must be four numbers (twips)");
     }
-    return keys[int(kind)];
+    case ValueType::Colour:
+        if (!v.isString())
+            return QStringLiteral("must be a colour string");
+        try {
+            parseColor(v.toString());
+        } catch (const ContentError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    case ValueType::Font: {
+        if (!v.isObject())
+            return QStringLiteral("must be an object {\"name\", \"size\", \"bold\", \"italic\", \"underline\"}");
+        const QJsonObject f = v.toObject();
+        for (auto it = f.begin(); it != f.end(); ++it) {
+            const QString k = it.key();
+            if (k == QLatin1String("name") ? !it->isString()
+                : k == QLatin1String("size") ? !(it->isDouble() && it->toDouble() > 0 && it->toDouble() < 1000)
+                : (k == QLatin1String("bold") || k == QLatin1String("italic") || k == QLatin1String("underline")) ? !it->isBool()
+                : true)
+                return QStringLiteral("font key \"%1\" is unknown or of the wrong type").arg(k);
+        }
+        return {};
+    }
+    case ValueType::Choice:
+        for (const char* c : rule.choices)
+            if (v.toString() == QLatin1String(c))
+                return {};
+        return QStringLiteral("must be one of %1").arg(QStringList([&] {
+                                                          QStringList l;
+                                                          for (const char* c : rule.choices)
+                                                              l << QString::fromLatin1(c);
+                                                          return l;
+                                                      }())
+                                                          .join(QStringLiteral(", ")));
+    case ValueType::Controls: return v.isArray() ? QString() : QStringLiteral("must be a list of controls");
+    }
+    return {};
+}
+
+// The line (from 1) of the control `name`(`index`) in a content file's text, or 0.
+int lineOfControl(const QByteArray& text, const QString& name, int16_t index)
+{
+    const QRegularExpression named(QStringLiteral("\"name\"\\s*:\\s*\"%1\"").arg(QRegularExpression::escape(name)));
+    const QRegularExpression anyName(QStringLiteral("\"name\"\\s*:"));
+    const QRegularExpression indexed(QStringLiteral("\"index\"\\s*:\\s*%1\\b").arg(index));
+    const QString t = QString::fromUtf8(text);
+    for (auto it = named.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        // The control's own keys lie between the previous control's name and the next one's.
+        const qsizetype lineStart = t.lastIndexOf(QLatin1Char('\n'), m.capturedStart()) + 1;
+        const auto next = anyName.match(t, m.capturedEnd());
+        const qsizetype end = next.hasMatch() ? next.capturedStart() : t.size();
+        const QString own = t.mid(lineStart, end - lineStart);
+        if (index == kNoIndex ? !own.contains(QLatin1String("\"index\"")) : indexed.match(own).hasMatch())
+            return 1 + static_cast<int>(t.left(m.capturedStart()).count(QLatin1Char('\n')));
+    }
+    return 0;
 }
 
 QHash<QString, ContentExpander>& expanders()
@@ -85,6 +205,14 @@ QHash<QString, ContentExpander>& expanders()
 struct Parser {
     QString file;
     QJsonObject styles;
+    QByteArray text; // the file's text, for the line of a fault
+
+    // "file:line: Label7(2)" (the line where the control is written, if it is found).
+    QString where(const ControlSpec& c) const
+    {
+        const int line = lineOfControl(text, c.name, c.index);
+        return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(controlKey(c.name, c.index)) : c.where();
+    }
 
     std::vector<ControlSpec> controls(const QJsonArray& list)
     {
@@ -165,20 +293,26 @@ struct Parser {
         c.name = o.value(QLatin1String("name")).toString();
         if (c.name.isEmpty())
             throw ContentError(file + QStringLiteral(": a control has no name"));
-        if (o.contains(QLatin1String("index")))
-            c.index = static_cast<int16_t>(o.value(QLatin1String("index")).toInt(kNoIndex));
-        c.kind = kindFromName(c.where(), o.value(QLatin1String("kind")).toString());
-        const QSet<QString>& allowed = allowedKeys(c.kind);
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (!allowed.contains(it.key()))
-                throw ContentError(QStringLiteral("%1: unknown key \"%2\" for a %3").arg(c.where(), it.key(), kindName(c.kind)));
-        if (c.kind != Kind::Timer && c.kind != Kind::Line) {
-            const QJsonArray box = o.value(QLatin1String("box")).toArray();
-            if (box.size() != 4)
-                throw ContentError(c.where() + QStringLiteral(": \"box\" must be [Left, Top, Width, Height]"));
+        if (o.contains(QLatin1String("index"))) {
+            const QJsonValue index = o.value(QLatin1String("index"));
+            if (!isWhole(index) || index.toDouble() < 0 || index.toDouble() > 32767)
+                throw ContentError(QStringLiteral("%1: %2.index: must be a whole number from 0 to 32767").arg(file, c.name));
+            c.index = static_cast<int16_t>(index.toInt());
         }
-        if (c.kind == Kind::Line && o.value(QLatin1String("line")).toArray().size() != 4)
-            throw ContentError(c.where() + QStringLiteral(": \"line\" must be [X1, Y1, X2, Y2]"));
+        const QString at = where(c);
+        c.kind = kindFromName(at, o.value(QLatin1String("kind")).toString());
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const KeyRule* rule = ruleFor(it.key(), c.kind);
+            if (!rule)
+                throw ContentError(QStringLiteral("%1: unknown key \"%2\" for a %3").arg(at, it.key(), kindName(c.kind)));
+            const QString fault = valueFault(*rule, it.value());
+            if (!fault.isEmpty())
+                throw ContentError(QStringLiteral("%1.%2: %3").arg(at, it.key(), fault));
+        }
+        if (c.kind != Kind::Timer && c.kind != Kind::Line && !o.contains(QLatin1String("box")))
+            throw ContentError(at + QStringLiteral(": \"box\" must be [Left, Top, Width, Height]"));
+        if (c.kind == Kind::Line && !o.contains(QLatin1String("line")))
+            throw ContentError(at + QStringLiteral(": \"line\" must be [X1, Y1, X2, Y2]"));
         if (o.contains(QLatin1String("controls")))
             c.children = controls(o.take(QLatin1String("controls")).toArray());
         c.props = o;
@@ -221,13 +355,39 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
-        throw ContentError(QStringLiteral("%1: not a JSON object (%2 at offset %3)").arg(fileName, err.errorString()).arg(err.offset));
+        throw ContentError(QStringLiteral("%1:%2: not a JSON object (%3)")
+                               .arg(fileName)
+                               .arg(1 + json.left(err.offset).count('\n'))
+                               .arg(err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("not an object")));
     const QJsonObject o = doc.object();
     static const QSet<QString> windowKeys = {"window", "caption", "backColor", "size", "font", "icon", "border",
                                              "maximized", "page", "drag", "balancer", "pairs", "quiz", "builder", "controls", "styles"};
-    for (auto it = o.begin(); it != o.end(); ++it)
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const auto line = [&] { return 1 + json.left(json.indexOf("\"" + it.key().toUtf8() + "\"")).count('\n'); };
         if (!windowKeys.contains(it.key()))
-            throw ContentError(QStringLiteral("%1: unknown window key \"%2\"").arg(fileName, it.key()));
+            throw ContentError(QStringLiteral("%1:%2: unknown window key \"%3\"").arg(fileName).arg(line()).arg(it.key()));
+        // The window's own keys, by type; the objects of the templates are checked by their readers.
+        static const QHash<QString, KeyRule> windowRules = {
+            {QStringLiteral("window"), {"window", ValueType::Text, {}}},
+            {QStringLiteral("caption"), {"caption", ValueType::Text, {}}},
+            {QStringLiteral("backColor"), {"backColor", ValueType::Colour, {}}},
+            {QStringLiteral("font"), {"font", ValueType::Font, {}}},
+            {QStringLiteral("icon"), {"icon", ValueType::Text, {}}},
+            {QStringLiteral("border"), {"border", ValueType::Choice, {}, 0, 0, {"fixed", "sizable", "none"}}},
+            {QStringLiteral("maximized"), {"maximized", ValueType::Bool, {}}},
+            {QStringLiteral("controls"), {"controls", ValueType::Controls, {}}},
+        };
+        QString fault;
+        if (const auto rule = windowRules.constFind(it.key()); rule != windowRules.constEnd())
+            fault = valueFault(*rule, it.value());
+        else if (it.key() == QLatin1String("size"))
+            fault = it->isArray() && it->toArray().size() == 2 && it->toArray()[0].isDouble() && it->toArray()[1].isDouble()
+                        ? QString() : QStringLiteral("must be [Width, Height] in twips");
+        else if (!it->isObject())
+            fault = QStringLiteral("must be an object");
+        if (!fault.isEmpty())
+            throw ContentError(QStringLiteral("%1:%2: %3: %4").arg(fileName).arg(line()).arg(it.key(), fault));
+    }
 
     WindowContent w;
     w.name = o.value(QLatin1String("window")).toString();
@@ -256,7 +416,7 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
     w.balancer = o.value(QLatin1String("balancer")).toObject();
     w.pairs = o.value(QLatin1String("pairs")).toObject();
     w.quiz = o.value(QLatin1String("quiz")).toObject();
-    Parser parser{fileName, o.value(QLatin1String("styles")).toObject()};
+    Parser parser{fileName, o.value(QLatin1String("styles")).toObject(), json};
     w.controls = parser.controls(o.value(QLatin1String("controls")).toArray());
     QSet<QString> seen;
     checkUnique(fileName, w.controls, seen);

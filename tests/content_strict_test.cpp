@@ -1,0 +1,67 @@
+// A mistake in a window's content is refused when it is read, naming the file, the line and
+// the field, instead of falling back to a default.
+#include "platform/basics.h"
+#include "platform/content.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace {
+
+// A small window whose fourth line holds the control under test.
+QByteArray windowWith(const QByteArray& control, const QByteArray& windowKeys = "\"caption\": \"W\"")
+{
+    return "{\n  \"window\": \"W\", " + windowKeys + ",\n  \"controls\": [\n    " + control +
+           ",\n    {\"kind\": \"label\", \"name\": \"Label1\", \"box\": [0, 0, 10, 10]}\n  ]\n}\n";
+}
+
+QString refusal(const QByteArray& json)
+{
+    try {
+        ql::parseWindowContent(QStringLiteral("W.json"), json);
+    } catch (const ql::ContentError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(StrictContent, EveryValueIsCheckedWithFileLineAndField)
+{
+    struct Case {
+        const char* what;
+        QByteArray json;
+        const char* prefix; // file and line
+        const char* field;
+    };
+    const QByteArray label = R"({"kind": "label", "name": "Label7", "index": 2, "box": [0, 0, 100, 100], )";
+    const std::vector<Case> cases = {
+        {"a colour that is no colour", windowWith(label + R"("foreColor": "bleu"})"), "W.json:4:", "Label7(2).foreColor"},
+        {"a box of strings", windowWith(R"({"kind": "label", "name": "Label7", "index": 2, "box": ["0", "0", "100", "100"]})"), "W.json:4:", "Label7(2).box"},
+        {"a box of three", windowWith(R"({"kind": "label", "name": "Label7", "index": 2, "box": [0, 0, 100]})"), "W.json:4:", "Label7(2).box"},
+        {"visible as a string", windowWith(label + R"("visible": "false"})"), "W.json:4:", "Label7(2).visible"},
+        {"an index past 16 bits", windowWith(R"({"kind": "label", "name": "Label7", "index": 70000, "box": [0, 0, 1, 1]})"), "W.json:", "Label7.index"},
+        {"an unknown key", windowWith(label + R"("colour": 1})"), "W.json:4:", "colour"},
+        {"a key of another kind", windowWith(label + R"("interval": 10})"), "W.json:4:", "interval"},
+        {"a font size as text", windowWith(label + R"("font": {"name": "Arial", "size": "12"}})"), "W.json:4:", "Label7(2).font"},
+        {"a misspelt font key", windowWith(label + R"("font": {"name": "Arial", "bould": true}})"), "W.json:4:", "bould"},
+        {"a line width out of range", windowWith(R"({"kind": "line", "name": "Line1", "line": [0, 0, 1, 1], "borderWidth": 9})"), "W.json:4:", "Line1.borderWidth"},
+        {"an alignment not known", windowWith(label + R"("alignment": "middle"})"), "W.json:4:", "Label7(2).alignment"},
+        {"a timer interval as text", windowWith(R"({"kind": "timer", "name": "Timer1", "interval": "50"})"), "W.json:4:", "Timer1.interval"},
+        {"a check box value of 2", windowWith(R"({"kind": "checkbox", "name": "Check1", "box": [0, 0, 1, 1], "value": 2})"), "W.json:4:", "Check1.value"},
+        {"a window caption as a number", windowWith(label + "\"caption\": \"x\"}", "\"caption\": 3"), "W.json:2:", "caption"},
+        {"a window colour that is no colour", windowWith(label + "\"caption\": \"x\"}", "\"backColor\": \"bleu\""), "W.json:2:", "backColor"},
+        {"a page that is not an object", windowWith(label + "\"caption\": \"x\"}", "\"page\": []"), "W.json:2:", "page"},
+        {"a syntax error", windowWith(label + "\"caption\" \"x\"}"), "W.json:4:", "not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString error = refusal(c.json);
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.prefix))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.field))) << error.toStdString();
+    }
+    // The fixture itself is sound.
+    EXPECT_EQ(refusal(windowWith(label + "\"caption\": \"x\", \"foreColor\": \"RGB(0,0,255)\", \"visible\": false}")), QString());
+}
