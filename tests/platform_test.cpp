@@ -12,7 +12,9 @@
 #include "platform/screen.h"
 #include "platform/random.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace testing_quillon;
@@ -24,7 +26,7 @@ class Bench : public ql::Form {
 public:
     Bench() : Form(QStringLiteral("TestBench"))
     {
-        for (const char* control : {"Form", "Card", "Cover", "Under", "Check1", "Option1", "Timer1"})
+        for (const char* control : {"Form", "Card", "Cover", "Under", "Check1", "Option1", "Timer1", "Tick", "Box"})
             for (const char* event : {"MouseDown", "MouseMove", "MouseUp", "Click", "Timer"}) {
                 const QString c = QString::fromLatin1(control), e = QString::fromLatin1(event);
                 on(c + QLatin1Char('_') + e, [this, c, e](int16_t i, const ql::MouseArgs& a) {
@@ -169,6 +171,50 @@ TEST_F(PlatformTest, TimersTickOnlyWhileEnabledAndLoaded)
     bench.Unload();
     timer.fire(); // a tick after the unload reaches nobody
     EXPECT_EQ(bench.log.size(), 1);
+}
+
+// Run on the real event loop with a real QTimer: a copy of an enabled timer ticks by itself.
+TEST_F(PlatformTest, ACopyOfARunningTimerTicksOnTheEventLoop)
+{
+    bench.timer(QStringLiteral("Tick"), 0).setEnabled(true);
+    auto& copy = static_cast<ql::Timer&>(bench.loadElement(QStringLiteral("Tick"), 1));
+    EXPECT_TRUE(copy.Enabled());
+    bench.timer(QStringLiteral("Tick"), 0).setEnabled(false);
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(bench.log.contains(QStringLiteral("Tick(1).Timer 0 0,0"))) << bench.log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(bench.log.contains(QStringLiteral("Tick(0).Timer 0 0,0")));
+}
+
+TEST_F(PlatformTest, ACopyOfATickedBoxIsTickedWithoutAClick)
+{
+    bench.checkBox(QStringLiteral("Box"), 0).setValue(1);
+    bench.log.clear();
+    auto& copy = static_cast<ql::CheckBox&>(bench.loadElement(QStringLiteral("Box"), 1));
+    EXPECT_EQ(copy.Value(), 1);
+    EXPECT_TRUE(bench.log.isEmpty()) << bench.log.join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+QStringList* qtMessages = nullptr;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& m)
+{
+    if (qtMessages)
+        qtMessages->append(m);
+}
+} // namespace
+
+TEST_F(PlatformTest, BringingAWindowToTheFrontSaysNothing)
+{
+    QStringList messages;
+    qtMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    for (int i = 0; i < 3; ++i)
+        bench.Show();
+    qInstallMessageHandler(previous);
+    qtMessages = nullptr;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(Faults, AFaultInAHandlerIsReportedAndTheCourseGoesOn)

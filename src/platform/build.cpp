@@ -266,6 +266,9 @@ Control& cloneElement(Form& form, FormWindow& window, const Control& first, int1
         b->setCaption(fb.Caption());
         b->setBackColor(fb.BackColor());
         b->setForeColor(fb.ForeColor());
+        // Before the copy is attached, so setting it raises no Click.
+        if (auto* cb = dynamic_cast<CheckBox*>(b))
+            cb->setValue(static_cast<const CheckBox&>(first).Value());
     } else if (auto* t = dynamic_cast<Timer*>(made.get()))
         t->setInterval(static_cast<const Timer&>(first).Interval());
     if (made->kind() != Kind::Line)
@@ -275,6 +278,9 @@ Control& cloneElement(Form& form, FormWindow& window, const Control& first, int1
     // New elements lie right above element 0 in the stacking order.
     Control& c = window.adopt(std::move(made), host, const_cast<Control*>(&first));
     c.attach(&form, c.kind() == Kind::Timer ? nullptr : host, first.spec());
+    // A timer starts only once it belongs to a loaded window: enabled again now that it does.
+    if (auto* t = dynamic_cast<Timer*>(&c))
+        t->setEnabled(first.Enabled());
     if (QWidget* w = c.widget(); w && first.widget())
         first.widget()->stackUnder(w);
     return c;

@@ -172,7 +172,10 @@ void Form::Show()
     FormWindow* w = loadedWindow();
     if (!w->isVisible())
         w->show();
-    w->raise();
+    // The offscreen platform has no stacking of windows and says so on every raise().
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canRaise)
+        w->raise();
     w->activateWindow();
 }
 
