@@ -2,6 +2,7 @@
 #include "frame/pagetable.h"
 #include "frame/titlefrm.h"
 #include "platform/dispatch.h"
+#include "platform/display.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 
@@ -9,24 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-bool haveDisplay()
-{
-    const auto set = [](const char* name) { const char* v = std::getenv(name); return v && *v; };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (!haveDisplay()) {
-        std::fprintf(stderr,
-                     "Quillon needs a graphical display, and none was found (DISPLAY is not set).\n"
-                     "Start it from a desktop session, or under a virtual display:\n"
-                     "    xvfb-run -s '-screen 0 1280x1024x24' %s\n",
-                     argv[0]);
+    // A missing or unreachable display: a message and status 2, not an abort inside Qt.
+    if (const QString problem = ql::displayProblem(argv[0]); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 2;
     }
     QApplication app(argc, argv);
