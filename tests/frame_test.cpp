@@ -5,6 +5,7 @@
 #include "frame/intro0.h"
 #include "frame/titlefrm.h"
 #include "pages/pagewindow.h"
+#include "platform/dispatch.h"
 #include "platform/picture.h"
 
 #include <QWindow>
@@ -261,4 +262,29 @@ TEST_F(CourseTest, HoverShowsTheHandAndTheBareWindowTheArrow)
     EXPECT_EQ(page.label(QStringLiteral("Label3"), 4).BackStyle(), 1);
     pupil.moveTo(5000, 5000);
     EXPECT_TRUE(page.MouseIcon().isEmpty());
+}
+
+// A step of the set-up that fails is skipped, the set-up goes on, and the fault is reported
+// once with the window and the step; a window that simply has no bar reports nothing.
+TEST_F(CourseTest, PageSetUpReportsAFailingStepAndGoesOn)
+{
+    QStringList reported;
+    ql::setFaultHook([&](const QString& m) { reported << m; });
+    CurrentPage = 68;
+    fillChapterTable();
+    ql::Form wrongBar(QStringLiteral("TestWrongBar"));
+    wrongBar.Load();
+    SetupPageWindow(wrongBar);
+    ql::Form noBar(QStringLiteral("TestBench"));
+    noBar.Load();
+    SetupPageWindow(noBar);
+    ql::setFaultHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    ASSERT_EQ(reported.size(), 1) << reported.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("TestWrongBar"))) << reported[0].toStdString();
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("bar picture"))) << reported[0].toStdString();
+    for (ql::Form* f : {&wrongBar, &noBar}) {
+        EXPECT_EQ(f->Caption(), QStringLiteral("Atomic Structure")) << "the steps after the failing one still ran";
+        EXPECT_EQ(f->Width(), 15360.0f);
+        f->Unload();
+    }
 }

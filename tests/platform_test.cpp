@@ -217,6 +217,31 @@ TEST_F(PlatformTest, BringingAWindowToTheFrontSaysNothing)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(Faults, AWindowWhoseLoadFailsIsNeverShownHalfBuilt)
+{
+    struct Broken : ql::Form {
+        Broken() : Form(QStringLiteral("TestBench")) {}
+        void Form_Load() override
+        {
+            label(QStringLiteral("Card"), 0).setCaption(QStringLiteral("set up"));
+            label(QStringLiteral("Missing")).setCaption(QStringLiteral("never"));
+        }
+    };
+    QStringList reported;
+    ql::setFaultHook([&](const QString& m) { reported << m; });
+    Broken broken;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ql::runGuarded(QStringLiteral("menu row"), [&] { broken.Show(); });
+        settle();
+        EXPECT_FALSE(broken.isLoaded()) << "attempt " << attempt;
+        const std::vector<ql::Form*> loaded = ql::loadedForms();
+        EXPECT_TRUE(std::find(loaded.begin(), loaded.end(), &broken) == loaded.end());
+        ASSERT_EQ(reported.size(), attempt);
+        EXPECT_TRUE(reported.back().contains(QStringLiteral("Missing"))) << reported.back().toStdString();
+    }
+    ql::setFaultHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+}
+
 TEST(Faults, AFaultInAHandlerIsReportedAndTheCourseGoesOn)
 {
     QStringList reported;

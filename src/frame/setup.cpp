@@ -3,6 +3,7 @@
 #include "intro0.h"
 #include "pagetable.h"
 
+#include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/screen.h"
 
@@ -13,12 +14,14 @@ namespace quillon {
 
 namespace {
 
-// Runs one step of the set-up; a step that fails is skipped.
-template <class Step> void orSkip(Step step)
+// Runs one step of the set-up; a step that fails is skipped and the set-up goes on, but the
+// fault is reported (to stderr, or to the test that caused it), never swallowed.
+template <class Step> void orSkip(const ql::Form& w, const char* what, Step step)
 {
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ql::reportFault(QStringLiteral("%1: page set-up, %2: %3").arg(w.className(), QLatin1String(what), QString::fromUtf8(e.what())));
     }
 }
 
@@ -31,22 +34,32 @@ void SetupPageWindow(ql::Form& w)
 {
     w.setIcon(ql::Picture()); // a failure here goes back to the caller
     ql::BusyPointer busy;      // over the whole screen until the set-up ends
-    orSkip([&] { w.setMousePointer(99); });
-    orSkip([&] {
+    orSkip(w, "pointer", [&] { w.setMousePointer(99); });
+    orSkip(w, "size", [&] {
         w.setWidth(15360);
         w.setHeight(11520);
     });
-    orSkip([&] {
+    orSkip(w, "centring", [&] {
         w.setTop(ql::ScreenHeight() / 2 - w.Height() / 2);
         w.setLeft(ql::ScreenWidth() / 2 - w.Width() / 2);
     });
-    orSkip([&] { w.image(QStringLiteral("Image10")).setPicture(menuWindow().image(QStringLiteral("Image10")).picture()); });
-    orSkip([&] { CurrentChapter = chapterOfPage(CurrentPage, CurrentChapter); });
-    orSkip([&] {
+    // A window without a bar (the title window) has nothing to copy into: no fault.
+    orSkip(w, "bar picture", [&] {
+        if (w.hasControl(QStringLiteral("Image10")))
+            w.image(QStringLiteral("Image10")).setPicture(menuWindow().image(QStringLiteral("Image10")).picture());
+    });
+    orSkip(w, "chapter", [&] { CurrentChapter = chapterOfPage(CurrentPage, CurrentChapter); });
+    orSkip(w, "caption", [&] {
         if (CurrentPage > 0)
             w.setCaption(ChapterTitle[static_cast<size_t>(CurrentChapter)]);
     });
-    orSkip([] { ShowChapterInMenu(); });
+    // While the menu itself loads, its chapter buttons are made after its set-up: the list is
+    // drawn at the end of its load instead, as the redraw would stop at the missing button.
+    orSkip(w, "menu list", [] {
+        const int16_t chapter = chapterOfPage(CurrentPage, CurrentChapter);
+        if (menuWindow().hasControl(QStringLiteral("Image4"), chapter))
+            ShowChapterInMenu();
+    });
 }
 
 void ShowChapterInMenu()

@@ -150,8 +150,20 @@ void Form::Load()
     const WindowContent& content = windowContent(contentName_);
     auto* w = new FormWindow(this);
     window_ = w;
-    buildWindow(*this, *w, content);
-    Form_Load();
+    try {
+        buildWindow(*this, *w, content);
+        Form_Load();
+    } catch (...) {
+        // All or nothing: a window whose build or load fails is not loaded, so it is never
+        // shown later with half its controls. The caller's guard reports the fault.
+        if (window_ == w) {
+            window_ = nullptr;
+            w->detachAll();
+            w->hide();
+            w->deleteLater();
+        }
+        throw;
+    }
 }
 
 void Form::Unload()
