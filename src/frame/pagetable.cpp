@@ -122,6 +122,7 @@ void resetWindows()
         f.reset();
     titleObject().reset();
     greyObject().reset();
+    ql::forgetSpareWindows();
 }
 
 } // namespace quillon

@@ -215,14 +215,24 @@ void buildList(Form& form, FormWindow& window, ControlHost& host, const std::vec
 
 } // namespace
 
-void buildWindow(Form& form, FormWindow& window, const WindowContent& content)
+Qt::WindowFlags windowFlagsFor(const WindowContent& content)
 {
     Qt::WindowFlags flags = Qt::Window;
     if (content.border == QLatin1String("none"))
         flags |= Qt::FramelessWindowHint;
     else
         flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint;
-    window.setWindowFlags(flags);
+    return flags;
+}
+
+void buildWindow(Form& form, FormWindow& window, const WindowContent& content)
+{
+    // A reused window has its kind already: setting the flags again would make a new one.
+    if (const Qt::WindowFlags flags = windowFlagsFor(content); window.builtFlags != flags) {
+        window.setWindowFlags(flags);
+        window.builtFlags = flags;
+        window.actualFlags = window.windowFlags();
+    }
     window.setBackColor(content.backColor);
     window.caption = content.caption;
     window.setWindowTitle(content.caption.isEmpty() ? QStringLiteral(" ") : content.caption);

@@ -61,6 +61,8 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
 using ContentExpander = std::function<QJsonArray(const QJsonObject& entry)>;
 void registerContentExpander(const QString& key, ContentExpander expand);
 
+// The kind of top-level window a content asks for (border or none).
+Qt::WindowFlags windowFlagsFor(const WindowContent& content);
 // Creates the window's controls from its content (used by Form::Load).
 void buildWindow(Form& form, FormWindow& window, const WindowContent& content);
 // A new, hidden element of a control array, copied from `first` (element 0).

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace ql {
 
@@ -25,7 +27,77 @@ bool& quitAtEnd()
     return on;
 }
 
+// Unloaded windows kept for reuse: creating a native top-level window, waiting for the
+// server to show it and setting up its backing store is most of the time a page switch
+// takes; two spares let the pages alternate between the same two windows.
+constexpr size_t kSpareWindows = 2;
+
+struct SpareWindows {
+    std::vector<QPointer<FormWindow>> ready;   // emptied, hidden, no form
+    std::vector<QPointer<FormWindow>> pending; // unloaded; emptied once the handler has returned
+};
+
+SpareWindows& spares()
+{
+    static SpareWindows s;
+    return s;
+}
+
+// A window can be reused when nothing the program set on it outlives its controls.
+bool reusable(const FormWindow& w)
+{
+    return !w.maximized && w.windowState() == Qt::WindowNoState && w.windowFlags() == w.actualFlags;
+}
+
+// Empties the unloaded window once the event loop runs again (as a deferred delete would),
+// then keeps it as a spare or deletes it.
+void recycleLater(FormWindow* w)
+{
+    if (!reusable(*w)) {
+        w->deleteLater();
+        return;
+    }
+    spares().pending.push_back(w);
+    auto* token = new QObject;
+    QObject::connect(token, &QObject::destroyed, [p = QPointer<FormWindow>(w)] {
+        auto& s = spares();
+        const auto it = std::find(s.pending.begin(), s.pending.end(), p);
+        if (!p || it == s.pending.end())
+            return; // forgotten meanwhile
+        s.pending.erase(it);
+        p->startOver(nullptr);
+        s.ready.erase(std::remove(s.ready.begin(), s.ready.end(), nullptr), s.ready.end());
+        if (s.ready.size() < kSpareWindows)
+            s.ready.push_back(p);
+        else
+            delete p.data();
+    });
+    token->deleteLater();
+}
+
+// A spare window of the kind asked for, or nullptr.
+FormWindow* takeSpare(Qt::WindowFlags flags)
+{
+    auto& ready = spares().ready;
+    for (auto it = ready.begin(); it != ready.end(); ++it) {
+        if (*it && (*it)->builtFlags == flags) {
+            FormWindow* w = *it;
+            ready.erase(it);
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void forgetSpareWindows()
+{
+    auto& s = spares();
+    for (auto* list : {&s.ready, &s.pending})
+        for (const QPointer<FormWindow>& w : std::exchange(*list, {}))
+            delete w.data();
+}
 
 void setQuitWhenLastFormUnloads(bool on) { quitAtEnd() = on; }
 
@@ -96,6 +168,29 @@ void FormWindow::detachAll()
         c->detach();
 }
 
+void FormWindow::startOver(Form* form)
+{
+    stopTimers();
+    for (auto& c : controls_)
+        c->detach();
+    controls_.clear();
+    byName_.clear();
+    // The controls' widgets and timers are children of the window.
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        if (child->isWidgetType() || qobject_cast<QTimer*>(child))
+            delete child;
+    ControlHost::startOver(form);
+    left = top = width = height = 0;
+    caption.clear();
+    maximized = false;
+    mousePointer = 0;
+    mouseIcon = Picture();
+    icon = Picture();
+    unsetCursor();
+    setWindowIcon(QIcon());
+}
+
 void FormWindow::applyGeometry()
 {
     if (maximized) {
@@ -148,7 +243,11 @@ void Form::Load()
     if (window_)
         return;
     const WindowContent& content = windowContent(contentName_);
-    auto* w = new FormWindow(this);
+    FormWindow* w = content.maximized ? nullptr : takeSpare(windowFlagsFor(content));
+    if (w)
+        w->startOver(this);
+    else
+        w = new FormWindow(this);
     window_ = w;
     try {
         buildWindow(*this, *w, content);
@@ -174,7 +273,7 @@ void Form::Unload()
     window_ = nullptr;
     w->detachAll();
     w->hide();
-    w->deleteLater();
+    recycleLater(w);
     if (quitAtEnd() && loadedForms().empty())
         QCoreApplication::quit();
 }

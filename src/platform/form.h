@@ -35,7 +35,9 @@ public:
     bool isLoaded() const { return !window_.isNull(); }
     void Load();
     // Safe from inside one of this form's own handlers: the window goes at once from the
-    // screen and from the form, and is deleted once the handler has returned.
+    // screen and from the form, and its controls are destroyed once the handler has
+    // returned. The native top-level window underneath is kept, hidden, for the next window
+    // of the same kind to load: a page switch then needs no new native window.
     void Unload();
     // Loads if needed, shows without blocking and brings the window to the front.
     void Show();
@@ -117,6 +119,10 @@ template <class T> T& Form::as(const QString& name, int16_t index)
         return *t;
     throw RuntimeFault(QStringLiteral("%1: %2 is a %3").arg(className_, c.key(), kindName(c.kind())));
 }
+
+// Deletes the top-level windows kept for reuse (see Form::Unload); for tests and the
+// program's end.
+void forgetSpareWindows();
 
 // All forms that are loaded now, and the program's end when the last window closes.
 std::vector<Form*> loadedForms();

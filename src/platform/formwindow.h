@@ -29,11 +29,16 @@ public:
     const std::vector<std::unique_ptr<Control>>& all() const { return controls_; }
     void stopTimers();
     void detachAll();
+    // Destroys every control and its widgets and forgets the window's settings, keeping the
+    // native window and its backing store for the next form that loads (see Form::Unload).
+    void startOver(Form* form);
 
     // Twips geometry as the form reads and writes it.
     Twips left = 0, top = 0, width = 0, height = 0;
     QString caption;
     bool maximized = false; // fills the screen instead of taking its size
+    Qt::WindowFlags builtFlags;  // the kind of window its content asked for
+    Qt::WindowFlags actualFlags; // the flags the window took for them
     int mousePointer = 0;
     Picture mouseIcon;
     Picture icon;

@@ -73,6 +73,14 @@ void ControlHost::detachFromForm()
         child->detachFromForm();
 }
 
+void ControlHost::startOver(Form* form)
+{
+    detachFromForm();
+    form_ = form;
+    stack_.clear();
+    back_ = QColor(192, 192, 192);
+}
+
 void ControlHost::paintBackground(QPainter& p) { p.fillRect(rect(), back_); }
 
 void ControlHost::paintEvent(QPaintEvent* e)

@@ -43,6 +43,8 @@ public:
 
     // Cuts the host off its form: later events do nothing. Used when the window unloads.
     void detachFromForm();
+    // A bare host of `form`, as new: no controls, the default background (a window reused).
+    void startOver(Form* form);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
