@@ -1,5 +1,5 @@
-// The element table file is read strictly: a slip in it is refused with the file and the
-// field, never turned into a wrong cell on the page.
+// The element table file is read strictly: a slip in it is refused with the file, the line
+// and the field, never turned into a wrong cell on the page.
 #include "games/elementtable.h"
 #include "platform/basics.h"
 
@@ -29,7 +29,7 @@ TEST(ElementTableFile, SlipsAreRefusedWithTheirField)
     } cases[] = {
         {"elements out of order", R"j("number": 41,)j", R"j("number": 42,)j", "elements[40].number"},
         {"an empty mass", R"j("mass": "[98]")j", R"j("mass": "")j", "elements[42].mass"},
-        {"a misspelt key", R"j("symbol": "Fe")j", R"j("symbl": "Fe")j", "elements[25]: unknown key \"symbl\""},
+        {"a misspelt key", R"j("symbol": "Fe")j", R"j("symbl": "Fe")j", "elements[25].symbl: unknown key \"symbl\""},
         {"a mass given as a number", R"j("mass": "207.2(1)")j", R"j("mass": 207.2)j", "elements[81].mass"},
         {"a run past the last column", R"j("cells": [57, 70], "row": 7, "firstColumn": 4)j",
          R"j("cells": [57, 70], "row": 7, "firstColumn": 5)j", "grid[11].firstColumn"},
@@ -52,7 +52,12 @@ TEST(ElementTableFile, SlipsAreRefusedWithTheirField)
             ADD_FAILURE() << c.slip << " was accepted";
         } catch (const ql::ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(c.reported), std::string::npos) << c.slip << ": " << e.what();
-            EXPECT_EQ(std::string(e.what()).rfind("tables/elements.json", 0), 0u) << c.slip << ": " << e.what();
+            // The file and the line of the slip come first, where the line is the slip's own.
+            const std::string where = "tables/elements.json:" + std::to_string(bad.left(bad.indexOf(c.to)).count('\n') + 1) + ":";
+            if (std::string(c.slip) != "a cell left out" && std::string(c.slip) != "a syntax error")
+                EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << c.slip << ": " << e.what();
+            else
+                EXPECT_EQ(std::string(e.what()).rfind("tables/elements.json:", 0), 0u) << c.slip << ": " << e.what();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace quillon {
@@ -16,22 +17,93 @@ namespace {
 constexpr int kCells = 111;
 constexpr int kColumns = 18;
 
+qsizetype skipBlanks(const QByteArray& t, qsizetype p)
+{
+    while (p < t.size() && QChar::isSpace(static_cast<uchar>(t[p])))
+        ++p;
+    return p;
+}
+
+// The end of the JSON string that starts at `p` (just past its closing quote).
+qsizetype skipString(const QByteArray& t, qsizetype p)
+{
+    for (++p; p < t.size(); ++p) {
+        if (t[p] == '\\')
+            ++p;
+        else if (t[p] == '"')
+            return p + 1;
+    }
+    return p;
+}
+
+// Where the value of `key` (an object's member) or of element `index` (an array's) starts,
+// for the object or array that starts at `p`; -1 if it has none.
+qsizetype memberAt(const QByteArray& t, qsizetype p, const QString& key, int index)
+{
+    if (p < 0 || p >= t.size() || (t[p] != '{' && t[p] != '['))
+        return -1;
+    const bool inArray = t[p] == '[';
+    int depth = 0;
+    int element = 0;
+    for (qsizetype q = p; q < t.size(); ++q) {
+        const char c = t[q];
+        if (c == '"') {
+            const qsizetype end = skipString(t, q);
+            if (!inArray && depth == 1 && t.mid(q + 1, end - q - 2) == key.toUtf8()) {
+                const qsizetype colon = skipBlanks(t, end);
+                if (colon < t.size() && t[colon] == ':')
+                    return skipBlanks(t, colon + 1);
+            }
+            q = end - 1;
+        } else if (c == '{' || c == '[') {
+            if (++depth == 1 && inArray && index == 0) {
+                const qsizetype first = skipBlanks(t, q + 1);
+                return first < t.size() && t[first] != ']' ? first : -1;
+            }
+        } else if (c == '}' || c == ']') {
+            if (--depth == 0)
+                return -1;
+        } else if (c == ',' && depth == 1 && inArray && ++element == index) {
+            return skipBlanks(t, q + 1);
+        }
+    }
+    return -1;
+}
+
+// The line (from 1) where a field such as "grid[3].cells" is written, or that of the
+// nearest enclosing value that can be found.
+int lineOfField(const QByteArray& t, const QString& field)
+{
+    static const QRegularExpression part(QStringLiteral(R"(([A-Za-z]+)|\[(\d+)\])"));
+    qsizetype at = skipBlanks(t, 0);
+    qsizetype found = at;
+    for (auto it = part.globalMatch(field); it.hasNext() && at >= 0;) {
+        const auto m = it.next();
+        at = m.captured(1).isEmpty() ? memberAt(t, at, {}, m.captured(2).toInt()) : memberAt(t, at, m.captured(1), -1);
+        if (at >= 0)
+            found = at;
+    }
+    return static_cast<int>(t.left(found).count('\n')) + 1;
+}
+
 struct Reader {
     QString file;
+    QByteArray json;
 
     [[noreturn]] void fail(const QString& field, const QString& what) const
     {
-        throw ql::ContentError(QStringLiteral("%1: %2: %3").arg(file, field, what));
+        throw ql::ContentError(QStringLiteral("%1:%2: %3: %4").arg(file).arg(lineOfField(json, field)).arg(field, what));
     }
 
     void onlyKeys(const QJsonObject& o, const QString& field, const QSet<QString>& keys) const
     {
         for (auto it = o.begin(); it != o.end(); ++it)
             if (!keys.contains(it.key()))
-                fail(field, QStringLiteral("unknown key \"%1\"").arg(it.key()));
+                fail(field.isEmpty() ? it.key() : field + QLatin1Char('.') + it.key(),
+                     QStringLiteral("unknown key \"%1\"").arg(it.key()));
         for (const QString& k : keys)
             if (!o.contains(k))
-                fail(field, QStringLiteral("\"%1\" is missing").arg(k));
+                fail(field.isEmpty() ? QStringLiteral("the table") : field, QStringLiteral("\"%1\" is missing").arg(k));
     }
 
     QString text(const QJsonValue& v, const QString& field) const
@@ -123,9 +195,9 @@ ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
         const int line = static_cast<int>(json.left(err.offset).count('\n')) + 1;
         throw ql::ContentError(QStringLiteral("%1:%2: not a JSON object (%3)").arg(fileName).arg(line).arg(err.errorString()));
     }
-    const Reader r{fileName};
+    const Reader r{fileName, json};
     const QJsonObject o = doc.object();
-    r.onlyKeys(o, QStringLiteral("table"),
+    r.onlyKeys(o, {},
                {"elements", "grid", "loweredRows", "loweredBy", "hydrogenBetween", "nonMetals", "staircase", "questions"});
 
     ElementTable t;

@@ -2,7 +2,7 @@
 // stored atomic-mass text of the elements 1 to 111, with the periodic table's grid (which
 // cells sit in which row and from which column), its lowered f-block rows and its non-metal
 // cells and the staircase line between metals and non-metals. Read once from ":/content/tables/elements.json"; every key and value is checked,
-// and a fault throws ContentError naming the file and the field.
+// and a fault throws ContentError naming the file, the line and the field.
 #pragma once
 
 #include <QByteArray>
