@@ -148,9 +148,17 @@ TEST_F(CourseTest, HiddenElementOneDoesNothing)
 {
     ql::Form& page = openPage(1);
     const Visibility before = visibilityOf(page);
-    Pupil(page).click(1440 + 100, 10200 + 100); // where the hidden "Show Questions" lies
+    Pupil pupil(page);
+    const QPointF spot = Pupil::centreOf(page.label(QStringLiteral("Label3"), 1)); // the hidden "Show Questions"
+    pupil.moveTo(float(spot.x()), float(spot.y()));
+    EXPECT_TRUE(page.MouseIcon().isEmpty()) << "a hidden button takes no move: the arrow stays";
+    pupil.click(float(spot.x()), float(spot.y()));
     EXPECT_EQ(visibilityOf(page), before);
     EXPECT_EQ(CurrentPage, 1);
+    // The same spot with the button shown brings the hand: the spot is the button's.
+    page.label(QStringLiteral("Label3"), 1).setVisible(true);
+    pupil.moveTo(float(spot.x()), float(spot.y()));
+    EXPECT_EQ(page.MouseIcon(), ql::LoadPicture(QStringLiteral("Images\\H_POINT.cur")));
 }
 
 TEST(StepItems, Parse)

@@ -12,7 +12,9 @@
 #include "platform/screen.h"
 #include "platform/random.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -283,6 +285,28 @@ TEST(Pictures, PathsMatchWithoutRegardToCaseAndCursorsKeepTheirHotSpot)
     EXPECT_EQ(ql::resolveAsset(QStringLiteral("images\\h_point.cur")), f.fileName());
     EXPECT_EQ(ql::readCursorHotSpot(f.fileName()), QPoint(1, 0));
     ql::setAssetRoot(before);
+}
+
+// Two folders hold a picture of the same name: each load reads the file it resolves to.
+TEST(Pictures, TheCacheKnowsWhichFileAPictureCameFrom)
+{
+    QTemporaryDir red, blue;
+    for (auto [dir, colour] : {std::pair{&red, Qt::red}, std::pair{&blue, Qt::blue}}) {
+        ASSERT_TRUE(QDir(dir->path()).mkpath(QStringLiteral("Images")));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(dir->path() + QStringLiteral("/Images/swatch.bmp")));
+    }
+    const QString before = ql::assetRoot();
+    ql::setAssetRoot(red.path());
+    const QColor first = ql::LoadPicture(QStringLiteral("Images\\swatch.bmp")).pixmap().toImage().pixelColor(0, 0);
+    ql::setAssetRoot(blue.path());
+    const QColor second = ql::LoadPicture(QStringLiteral("Images\\swatch.bmp")).pixmap().toImage().pixelColor(0, 0);
+    const QColor sameFile = ql::LoadPicture(QStringLiteral("images/SWATCH.bmp")).pixmap().toImage().pixelColor(0, 0);
+    ql::setAssetRoot(before);
+    EXPECT_EQ(first, QColor(Qt::red));
+    EXPECT_EQ(second, QColor(Qt::blue));
+    EXPECT_EQ(sameFile, QColor(Qt::blue));
 }
 
 TEST(Colours, ParsedFromEveryForm)

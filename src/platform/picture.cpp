@@ -84,8 +84,11 @@ Picture LoadPicture(const QString& relativePath)
     if (relativePath.isEmpty())
         return p;
 
+    // Keyed by the file the name resolves to, so that one name under two asset folders (or
+    // two spellings of one file) are told apart (or shared) by what is really read.
     static QHash<QString, std::shared_ptr<const Picture::Data>> cache;
-    const QString key = cacheKey(relativePath);
+    const QString file = resolveAsset(relativePath);
+    const QString key = file.isEmpty() ? QStringLiteral("missing:") + assetRoot() + QLatin1Char('/') + cacheKey(relativePath) : file;
     if (auto it = cache.constFind(key); it != cache.constEnd()) {
         p.data_ = *it;
         return p;
