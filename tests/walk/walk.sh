@@ -65,10 +65,11 @@ windows() {
   done
 }
 
-# Waits (up to 10 s) until the named check holds; its arguments follow.
+# Waits (up to 20 s: CI machines can be slow and busy) until the named check holds; its
+# arguments follow.
 wait_until() {
   local i
-  for i in $(seq 200); do
+  for i in $(seq 400); do
     "$@" && return 0
     sleep 0.05
   done
@@ -103,15 +104,26 @@ chapter_of() {
   echo -1
 }
 
-# Checks the single page window shown for `page`, other than window `old`; sets page_id.
+# The single page window shown, other than window $1, captioned $2 and 1024 x 768.
+page_as_expected() {
+  one_page_other_than "$1" || return 1
+  read -r page_id size page_left page_top caption <<<"$shown"
+  [ "$caption" = "$2" ] && [ "$size" = "1024x768" ]
+}
+
+# Checks the single page window shown for `page`, other than window `old`; sets page_id. A
+# window's native id or caption may settle a moment after it first shows, so this waits for
+# the page as expected and reports what it saw last when it never comes.
 check_page() {
   local page=$1 old=$2
   where="page $page"
-  wait_until one_page_other_than "$old" || fail "no page window came up (or the old one stayed)"
-  read -r page_id size page_left page_top caption <<<"$shown"
-  [ "$size" = "1024x768" ] || fail "window is $size, not 1024x768"
   local want=${chapters[$(chapter_of "$page")]}
-  [ "$caption" = "$want" ] || fail "caption \"$caption\", not \"$want\""
+  if ! wait_until page_as_expected "$old" "$want"; then
+    one_page_other_than "$old" || fail "no page window came up (or the old one stayed)"
+    read -r page_id size page_left page_top caption <<<"$shown"
+    [ "$size" = "1024x768" ] || fail "window is $size, not 1024x768"
+    fail "caption \"$caption\", not \"$want\""
+  fi
   left=$page_left top=$page_top
 }
 
@@ -136,7 +148,9 @@ for c in $(seq 0 9); do
     page=$((page + 1))
     where="the menu, chapter \"${chapters[c]}\", row $r (page $page)"
     left=$menu_left top=$menu_top
-    at $(twips_centre 1920 $((1305 + 990 * c)) 3660 435) # hover the chapter button
+    # Over the chapter button, then a press there: the press keeps Qt from folding this move
+    # into the next one when the program lags behind, so the menu always lists the chapter.
+    click_at $(twips_centre 1920 $((1305 + 990 * c)) 3660 435)
     click_at $(twips_centre 8160 $((1320 + 720 * r)) 5175 495)
     check_page $page "$menu_id"
     click_at $(twips_centre 14520 10440 645 495) # Menu
@@ -147,7 +161,7 @@ done
 
 # Next from the first page to the last.
 left=$menu_left top=$menu_top
-at $(twips_centre 1920 1305 3660 435)
+click_at $(twips_centre 1920 1305 3660 435)
 where="the menu, first row of \"The Elements\""
 click_at $(twips_centre 8160 1320 5175 495)
 check_page 1 "$menu_id"
