@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
+#include "frame_loops.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace quillon;
@@ -24,12 +26,6 @@ namespace {
 
 constexpr int kHeliumPage = 61;
 constexpr int kLithiumPage = 65;
-
-double heliumMegabytes(const ql::Picture& p)
-{
-    const QPixmap& px = p.pixmap();
-    return double(px.width()) * px.height() * px.depth() / 8 / (1024.0 * 1024.0);
-}
 
 } // namespace
 
@@ -47,7 +43,7 @@ static void HeliumTick(benchmark::State& state)
     }
     if (page.image(QStringLiteral("Image1")).picture().isEmpty())
         state.SkipWithError("no frame shown");
-    state.counters["heldMB"] = heliumMegabytes(page.image(QStringLiteral("Image1")).picture());
+    state.counters["heldMB"] = quillon_bench::megabytes(page.image(QStringLiteral("Image1")).picture());
     page.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -55,30 +51,13 @@ BENCHMARK(HeliumTick)->Unit(benchmark::kMicrosecond);
 
 static void HeliumFrameDecode(benchmark::State& state)
 {
-    int frame = 0;
-    double held = 0;
-    for (auto _ : state) {
-        const ql::Picture p = ql::DecodePicture(Atomsanimation::frameFile(frame));
-        benchmark::DoNotOptimize(p.pixmap().cacheKey());
-        held = heliumMegabytes(p); // the frame before is dropped as this one is shown
-        frame = (frame + 1) % Atomsanimation::kFrames;
-    }
-    state.counters["heldMB"] = held;
+    quillon_bench::decodeEachFrame(state, &Atomsanimation::frameFile, Atomsanimation::kFrames);
 }
 BENCHMARK(HeliumFrameDecode)->Unit(benchmark::kMicrosecond);
 
 static void HeliumFrameFromCache(benchmark::State& state)
 {
-    double held = 0;
-    for (int f = 0; f < Atomsanimation::kFrames; ++f)
-        held += heliumMegabytes(ql::LoadPicture(Atomsanimation::frameFile(f)));
-    int frame = 0;
-    for (auto _ : state) {
-        const ql::Picture p = ql::LoadPicture(Atomsanimation::frameFile(frame));
-        benchmark::DoNotOptimize(p.pixmap().cacheKey());
-        frame = (frame + 1) % Atomsanimation::kFrames;
-    }
-    state.counters["heldMB"] = held;
+    quillon_bench::takeFramesFromCache(state, &Atomsanimation::frameFile, Atomsanimation::kFrames);
 }
 BENCHMARK(HeliumFrameFromCache)->Unit(benchmark::kMicrosecond);
 

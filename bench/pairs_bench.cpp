@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QWidget>
+#include "frame_loops.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace quillon;
@@ -23,12 +25,6 @@ using namespace quillon;
 namespace {
 
 constexpr int kPairsPage = 9;
-
-double megabytes(const ql::Picture& p)
-{
-    const QPixmap& px = p.pixmap();
-    return double(px.width()) * px.height() * px.depth() / 8 / (1024.0 * 1024.0);
-}
 
 // Opens the game and finds every pair, so that the reward loop runs.
 ql::Form& wonGame()
@@ -77,7 +73,7 @@ static void PairsRewardTick(benchmark::State& state)
         tick.fire();
         page.window()->render(&canvas);
     }
-    state.counters["heldMB"] = megabytes(page.image(QStringLiteral("Image3")).picture());
+    state.counters["heldMB"] = quillon_bench::megabytes(page.image(QStringLiteral("Image3")).picture());
     page.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -85,29 +81,12 @@ BENCHMARK(PairsRewardTick)->Unit(benchmark::kMicrosecond);
 
 static void RewardFrameDecode(benchmark::State& state)
 {
-    int frame = 0;
-    double held = 0;
-    for (auto _ : state) {
-        const ql::Picture p = ql::DecodePicture(Pairs::rewardFrameFile(frame));
-        benchmark::DoNotOptimize(p.pixmap().cacheKey());
-        held = megabytes(p); // the frame before is dropped as this one is shown
-        frame = (frame + 1) % Pairs::kRewardFrames;
-    }
-    state.counters["heldMB"] = held;
+    quillon_bench::decodeEachFrame(state, &Pairs::rewardFrameFile, Pairs::kRewardFrames);
 }
 BENCHMARK(RewardFrameDecode)->Unit(benchmark::kMicrosecond);
 
 static void RewardFrameFromCache(benchmark::State& state)
 {
-    double held = 0;
-    for (int f = 0; f < Pairs::kRewardFrames; ++f)
-        held += megabytes(ql::LoadPicture(Pairs::rewardFrameFile(f)));
-    int frame = 0;
-    for (auto _ : state) {
-        const ql::Picture p = ql::LoadPicture(Pairs::rewardFrameFile(frame));
-        benchmark::DoNotOptimize(p.pixmap().cacheKey());
-        frame = (frame + 1) % Pairs::kRewardFrames;
-    }
-    state.counters["heldMB"] = held;
+    quillon_bench::takeFramesFromCache(state, &Pairs::rewardFrameFile, Pairs::kRewardFrames);
 }
 BENCHMARK(RewardFrameFromCache)->Unit(benchmark::kMicrosecond);
