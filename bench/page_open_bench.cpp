@@ -1,6 +1,7 @@
 // Time to open a page: create and load its window, then paint it once, offscreen.
 // Each page is measured on its own; the window is unloaded between iterations, so every
 // iteration is a full open (pictures stay decoded in the cache, as in a running course).
+#include "course_bench.h"
 #include "frame/course.h"
 #include "frame/intro0.h"
 #include "frame/pagetable.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerCourseBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     resetWindows();

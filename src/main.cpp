@@ -7,8 +7,38 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// For the start-up benchmark: once the title window has been painted, says so on stdout and
+// ends the program.
+class QuitAfterFirstPaint : public QObject {
+public:
+    QuitAfterFirstPaint(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !done_ && widget && widget->window() == window_) {
+            done_ = true;
+            QTimer::singleShot(0, [] {
+                std::printf("title painted\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    bool done_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +54,8 @@ int main(int argc, char** argv)
     if (const QString fonts = ql::missingFontsMessage(); !fonts.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(fonts));
     ql::runGuarded(QStringLiteral("start"), [] { quillon::titleWindow().Show(); });
+    if (qEnvironmentVariableIsSet("QUILLON_QUIT_AFTER_TITLE_PAINT") && quillon::titleWindow().isLoaded())
+        app.installEventFilter(new QuitAfterFirstPaint(quillon::titleWindow().window(), &app));
     const int code = QApplication::exec();
     quillon::resetWindows();
     return code;

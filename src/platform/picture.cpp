@@ -42,6 +42,26 @@ QPoint readCursorHotSpot(const QString& filePath)
     return QPoint(qFromLittleEndian<quint16>(b + 10), qFromLittleEndian<quint16>(b + 12));
 }
 
+namespace {
+
+// The JPEG and BMP decoders fill a file that ends early with grey or black and report
+// nothing. A whole JPEG picture ends with the end-of-image marker (FF D9); a BMP file's
+// header gives its length.
+bool cutShort(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray head = f.read(6);
+    if (head.startsWith(QByteArray("\xFF\xD8", 2)))
+        return f.size() < 4 || !f.seek(f.size() - 2) || f.read(2) != QByteArray("\xFF\xD9", 2);
+    if (head.startsWith("BM") && head.size() == 6)
+        return f.size() < qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) + 2);
+    return false;
+}
+
+} // namespace
+
 std::shared_ptr<const Picture::Data> Picture::decode(const QString& relativePath)
 {
     auto data = std::make_shared<Picture::Data>();
@@ -51,7 +71,7 @@ std::shared_ptr<const Picture::Data> Picture::decode(const QString& relativePath
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         const QImage image = reader.read();
-        if (!image.isNull()) {
+        if (!image.isNull() && !cutShort(file)) {
             data->pixmap = QPixmap::fromImage(image);
             if (file.endsWith(QLatin1String(".cur"), Qt::CaseInsensitive))
                 data->hotSpot = readCursorHotSpot(file);
@@ -67,9 +87,18 @@ QString cacheKey(const QString& relativePath)
     return relativePath.toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-void reportMissing(const QString& relativePath)
+// Raised by forgetLoadedPictures: the cache of LoadPicture empties itself when it sees a new value.
+int cacheGeneration = 0;
+
+QSet<QString>& reportedFiles()
 {
     static QSet<QString> reported;
+    return reported;
+}
+
+void reportMissing(const QString& relativePath)
+{
+    QSet<QString>& reported = reportedFiles();
     if (!reported.contains(cacheKey(relativePath))) {
         reported.insert(cacheKey(relativePath));
         std::fprintf(stderr, "quillon: picture not found or unreadable: %s\n", qPrintable(relativePath));
@@ -87,6 +116,11 @@ Picture LoadPicture(const QString& relativePath)
     // Keyed by the file the name resolves to, so that one name under two asset folders (or
     // two spellings of one file) are told apart (or shared) by what is really read.
     static QHash<QString, std::shared_ptr<const Picture::Data>> cache;
+    static int generation = 0;
+    if (generation != cacheGeneration) {
+        cache.clear();
+        generation = cacheGeneration;
+    }
     const QString file = resolveAsset(relativePath);
     const QString key = file.isEmpty() ? QStringLiteral("missing:") + assetRoot() + QLatin1Char('/') + cacheKey(relativePath) : file;
     if (auto it = cache.constFind(key); it != cache.constEnd()) {
@@ -98,6 +132,12 @@ Picture LoadPicture(const QString& relativePath)
         reportMissing(relativePath);
     cache.insert(key, p.data_);
     return p;
+}
+
+void forgetLoadedPictures()
+{
+    ++cacheGeneration;
+    reportedFiles().clear();
 }
 
 Picture DecodePicture(const QString& relativePath)

@@ -51,6 +51,10 @@ Picture LoadPicture(const QString& relativePath);
 // decoded. A missing file is reported once on stderr and shows nothing.
 Picture DecodePicture(const QString& relativePath);
 
+// Forgets every decoded picture and every file already reported, as at start: the next load
+// reads the file again (for tests that change the files beside the program).
+void forgetLoadedPictures();
+
 // Hot spot of a Windows cursor file, from its header (Qt does not read it).
 QPoint readCursorHotSpot(const QString& filePath);
 

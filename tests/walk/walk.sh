@@ -148,9 +148,15 @@ for c in $(seq 0 9); do
     page=$((page + 1))
     where="the menu, chapter \"${chapters[c]}\", row $r (page $page)"
     left=$menu_left top=$menu_top
-    # Over the chapter button, then a press there: the press keeps Qt from folding this move
-    # into the next one when the program lags behind, so the menu always lists the chapter.
+    # A click on the chapter button opens the chapter's first page, whose set-up lists the
+    # chapter on the menu; Menu closes it again. A hover alone would do, but a lagging program
+    # may fold the move into the next one; the page's set-up cannot be skipped.
     click_at $(twips_centre 1920 $((1305 + 990 * c)) 3660 435)
+    check_page $((page - r)) "$menu_id"
+    click_at $(twips_centre 14520 10440 645 495) # Menu
+    wait_until no_page || fail "Menu did not close the chapter's first page"
+    where="the menu, chapter \"${chapters[c]}\", row $r (page $page)"
+    left=$menu_left top=$menu_top
     click_at $(twips_centre 8160 $((1320 + 720 * r)) 5175 495)
     check_page $page "$menu_id"
     click_at $(twips_centre 14520 10440 645 495) # Menu
@@ -161,9 +167,8 @@ done
 
 # Next from the first page to the last.
 left=$menu_left top=$menu_top
+where="the menu, \"The Elements\""
 click_at $(twips_centre 1920 1305 3660 435)
-where="the menu, first row of \"The Elements\""
-click_at $(twips_centre 8160 1320 5175 495)
 check_page 1 "$menu_id"
 for page in $(seq 2 $last_page); do
   where="Next on page $((page - 1))"

@@ -1,0 +1,216 @@
+// Every picture, cursor and animation frame the course loads (the asset manifest lists them)
+// is taken away, then cut short, then replaced with bytes that are no picture, one at a time
+// in a copy of the picture folders. Each time, every window that loads the file opens, runs
+// its timers for a while and is hovered all over: no fault, the window goes on without the
+// picture, and one message names the file.
+#include "course_fixture.h"
+
+#include "frame/titlefrm.h"
+#include "platform/assets.h"
+#include "platform/picture.h"
+#include "platform/widgets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <unistd.h>
+
+using namespace quillon;
+using namespace testing_quillon;
+
+namespace {
+
+// What the program writes on stderr while `run` runs.
+QString stderrDuring(const std::function<void()>& run)
+{
+    std::fflush(stderr);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("stderr")));
+    const int saved = dup(STDERR_FILENO);
+    FILE* sink = std::fopen(path.constData(), "w");
+    dup2(fileno(sink), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(sink);
+    QFile f(QString::fromLocal8Bit(path));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(f.readAll());
+}
+
+// A file's name as the messages write it, compared without regard to case or slash.
+QString plain(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')).toLower(); }
+
+int linesNaming(const QString& output, const QString& file)
+{
+    int n = 0;
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("picture")) && plain(line).endsWith(QLatin1Char(' ') + plain(file)))
+            ++n;
+    return n;
+}
+
+QStringList manifestPictures()
+{
+    QFile f(QStringLiteral(QUILLON_SOURCE_DIR "/assets/manifest.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList files;
+    for (const QJsonValue v : QJsonDocument::fromJson(f.readAll()).array())
+        if (v.toObject().value(QLatin1String("kind")).toString() != QLatin1String("doc"))
+            files << v.toObject().value(QLatin1String("path")).toString();
+    return files;
+}
+
+// A window the course opens: the title window, or page 0 to 92 opened from the menu.
+constexpr int kTitle = -1;
+
+QString openerName(int opener) { return opener == kTitle ? QStringLiteral("the title window") : QStringLiteral("page %1").arg(opener); }
+
+struct Damage {
+    const char* name;
+    void (*apply)(const QString& file);
+};
+
+// Removal comes last: a path once found missing is not looked up again under the same root.
+const Damage kDamages[] = {
+    {"cut short", [](const QString& file) {
+         QFile f(file);
+         f.open(QIODevice::ReadWrite);
+         f.resize(f.size() / 3);
+     }},
+    {"not a picture", [](const QString& file) {
+         QFile f(file);
+         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+         for (int i = 0; i < 200; ++i)
+             f.write("this is a page of notes, not a picture\n");
+     }},
+    {"removed", [](const QString& file) { QFile::remove(file); }},
+};
+
+class DamagedPictures : public CourseTest {
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        originalRoot_ = ql::assetRoot();
+        ASSERT_TRUE(copy_.isValid());
+        for (const char* folder : {"Images", "opening", "heatom", "secret"})
+            copyFolder(QDir(originalRoot_).filePath(QLatin1String(folder)), copy_.filePath(QLatin1String(folder)));
+        ql::setAssetRoot(copy_.path());
+        ql::forgetLoadedPictures();
+    }
+    void TearDown() override
+    {
+        CourseTest::TearDown();
+        ql::setAssetRoot(originalRoot_);
+        ql::forgetLoadedPictures();
+    }
+
+    static void copyFolder(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    }
+
+    // Opens the window, ticks every running timer 60 times (more than the longest animation
+    // loop), hovers every visible control, and reports whether the window is still up.
+    bool exercise(int opener)
+    {
+        quillon::resetWindows();
+        quillon::resetCourseState();
+        settle();
+        ql::Form* window = nullptr;
+        if (opener == kTitle) {
+            titleWindow().Show();
+            window = &titleWindow();
+        } else {
+            window = &openPage(opener);
+        }
+        for (int tick = 0; tick < 60; ++tick)
+            for (ql::Form* f : ql::loadedForms())
+                for (ql::Control* c : f->controls())
+                    if (auto* t = dynamic_cast<ql::Timer*>(c); t && t->Enabled())
+                        t->fire();
+        const bool up = window->isLoaded() && window->isVisible();
+        if (up) {
+            Pupil pupil(*window);
+            for (ql::Control* c : window->controls())
+                if (c->Visible() && c->kind() != ql::Kind::Timer && c->kind() != ql::Kind::Line)
+                    pupil.hover(*c);
+        }
+        settle();
+        quillon::resetWindows();
+        settle();
+        return up;
+    }
+
+    QTemporaryDir copy_;
+    QString originalRoot_;
+};
+
+TEST_F(DamagedPictures, EveryWindowGoesOnWithoutAPictureAndNamesItOnce)
+{
+    const QStringList files = manifestPictures();
+    ASSERT_FALSE(files.isEmpty()) << "the asset manifest lists the pictures";
+    std::vector<int> openers{kTitle};
+    for (int page = 0; page <= kLastPage; ++page)
+        openers.push_back(page);
+
+    // Which windows load which file: in an empty folder, each window names the files it asks for.
+    QTemporaryDir empty;
+    ql::setAssetRoot(empty.path());
+    std::map<QString, std::vector<int>> loadedBy;
+    for (int opener : openers) {
+        ql::forgetLoadedPictures();
+        const QString said = stderrDuring([&] { exercise(opener); });
+        for (const QString& file : files)
+            if (linesNaming(said, file) > 0)
+                loadedBy[file].push_back(opener);
+    }
+    ql::setAssetRoot(copy_.path());
+
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        // A file that only a later step, an answer or a won game loads is loaded directly.
+        const auto users = loadedBy.find(file);
+        const std::function<void()> load = users == loadedBy.end()
+            ? std::function<void()>([&] {
+                  for (int i = 0; i < 3; ++i) {
+                      EXPECT_TRUE(ql::LoadPicture(file).isEmpty());
+                      EXPECT_TRUE(ql::DecodePicture(file).isEmpty());
+                  }
+              })
+            : std::function<void()>([&] {
+                  for (int opener : users->second)
+                      EXPECT_TRUE(exercise(opener)) << openerName(opener).toStdString() << " did not stay up";
+              });
+        const QString path = copy_.filePath(file);
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        for (const Damage& damage : kDamages) {
+            damage.apply(path);
+            ql::forgetLoadedPictures();
+            SCOPED_TRACE(damage.name);
+            const QString said = stderrDuring(load);
+            EXPECT_EQ(linesNaming(said, file), 1) << damage.name << ": the messages were\n" << said.toStdString();
+            QFile restore(path);
+            ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            restore.write(bytes);
+        }
+    }
+}
+
+} // namespace
