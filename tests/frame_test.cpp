@@ -288,3 +288,19 @@ TEST_F(CourseTest, PageSetUpReportsAFailingStepAndGoesOn)
         f->Unload();
     }
 }
+
+// Right of the bar, where the window shows its bare background, no button caption spills
+// over: "Menu" is wider than its box and is cut at the box's edge.
+TEST_F(CourseTest, NothingPaintsRightOfTheBar)
+{
+    for (int p : {1, 7, 24}) {
+        SCOPED_TRACE(p);
+        ql::Form& page = openPage(p);
+        const QImage shot = page.window()->grab().toImage();
+        const QColor background = shot.pixelColor(1020, 690);
+        for (int x = 1013; x < 1024; ++x)
+            for (int y = 697; y < 729; ++y)
+                ASSERT_EQ(shot.pixelColor(x, y), background) << x << "," << y;
+        page.Unload();
+    }
+}

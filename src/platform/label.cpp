@@ -140,13 +140,29 @@ void Label::fitToCaption()
     setBox(left_, top_, toTwips(std::ceil(widest) + border), toTwips(std::ceil(height) + border));
 }
 
+QRect Label::paintRect() const
+{
+    const QRect r = pixelRect();
+    const int slack = qCeil(wrapSlack(r.width()));
+    return r.adjusted(-slack, 0, slack, 0);
+}
+
 void Label::paint(QPainter& p) const
 {
     const QRect r = pixelRect();
     if (r.isEmpty())
         return;
     p.save();
-    p.setClipRect(r.adjusted(0, 0, qCeil(wrapSlack(r.width())), 0));
+    // A line that overflows its box by a hair (see wrapSlack) is drawn whole; a word too wide
+    // for its box by more is cut at the box, so nothing lands where the window shows nothing.
+    const int slack = qCeil(wrapSlack(r.width()));
+    qreal widest = 0;
+    layoutCaption(caption_, font_, r.width() - (border_ ? 2 : 0), alignment_, true,
+                  [&](QTextLayout&, QTextLine& line, qreal) { widest = std::max(widest, line.naturalTextWidth()); });
+    const bool hairOnly = widest <= r.width() - (border_ ? 2 : 0) + slack;
+    const int left = hairOnly && alignment_ != Alignment::Left ? slack : 0;
+    const int right = hairOnly && alignment_ != Alignment::Right ? slack : 0;
+    p.setClipRect(r.adjusted(-left, 0, right, 0));
     if (backStyle_ == 1)
         p.fillRect(r, back_);
     QRect inner = r;

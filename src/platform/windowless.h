@@ -40,6 +40,8 @@ public:
     void setFontBold(bool bold);
 
     void paint(QPainter& p) const override;
+    // The box, widened by the few pixels a line may overflow it: everything paint() may touch.
+    QRect paintRect() const override;
     void copyLookFrom(const Label& other);
 
 private:
