@@ -65,3 +65,47 @@ TEST(StrictContent, EveryValueIsCheckedWithFileLineAndField)
     // The fixture itself is sound.
     EXPECT_EQ(refusal(windowWith(label + "\"caption\": \"x\", \"foreColor\": \"RGB(0,0,255)\", \"visible\": false}")), QString());
 }
+
+// The word lists a page deals from: each list a list of texts, and the page takes only the
+// lists it knows, each of a length it can deal from.
+TEST(StrictContent, DealListsAreCheckedWithFileLineAndList)
+{
+    const QByteArray label = R"({"kind": "label", "name": "Label7", "box": [0, 0, 100, 100]})";
+    const auto deal = [&](const QByteArray& lists) { return windowWith(label, "\"deal\": {\n  \"symbols\": [\"H\", \"He\"],\n  " + lists + "}"); };
+    const auto symbolsAndNames = [](const ql::WindowContent& w) {
+        ql::onlyDealLists(w, {QStringLiteral("symbols"), QStringLiteral("names")});
+        ql::dealList(w, QStringLiteral("symbols"), 2, 24);
+        ql::dealList(w, QStringLiteral("names"), 2, 2);
+    };
+    struct Case {
+        const char* what;
+        QByteArray json;
+        const char* prefix;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"a deal that is not an object", windowWith(label, "\"deal\": [\"H\"]"), "W.json:2:", "deal"},
+        {"a list that is one text", deal(R"("names": "hydrogen")"), "W.json:4:", "deal.names"},
+        {"an empty text", deal(R"("names": ["hydrogen", ""])"), "W.json:4:", "deal.names[1]"},
+        {"a number among the texts", deal(R"("names": [1, "helium"])"), "W.json:4:", "deal.names[0]"},
+        {"a list too short for the page", deal(R"("names": ["hydrogen"])"), "W.json:4:", "deal.names"},
+        {"a list too long for the page", deal(R"("names": ["hydrogen", "helium", "lithium"])"), "W.json:4:", "deal.names"},
+        {"a misspelt list", deal(R"("nmaes": ["hydrogen", "helium"])"), "W.json:4:", "deal.nmaes"},
+        {"a list missing", windowWith(label, "\n  \"deal\": {\"symbols\": [\"H\", \"He\"]}"), "W.json:3:", "deal.names: is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        try {
+            symbolsAndNames(ql::parseWindowContent(QStringLiteral("W.json"), c.json));
+        } catch (const ql::ContentError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.prefix))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.field))) << error.toStdString();
+    }
+    // The fixture itself is sound.
+    const ql::WindowContent sound = ql::parseWindowContent(QStringLiteral("W.json"), deal(R"("names": ["hydrogen", "helium"])"));
+    EXPECT_NO_THROW(symbolsAndNames(sound));
+    EXPECT_EQ(ql::dealList(sound, QStringLiteral("names"), 2, 2), QStringList({QStringLiteral("hydrogen"), QStringLiteral("helium")}));
+}

@@ -2,10 +2,7 @@
 // as a pupil works them: cards dragged into boxes through the window, buttons clicked.
 #include "course_fixture.h"
 
-#include "exercises/drag/Namingactivity.h"
-#include "exercises/drag/Namingactivity2.h"
 #include "exercises/drag/dragmatchpage.h"
-#include "exercises/drag/symbols.h"
 #include "platform/random.h"
 
 #include <QDir>
@@ -39,6 +36,26 @@ const PageCase kPages[] = {
     {42, "Namingactivity", 8, "Label10", " 8 out of 8 scored ", 0},
     {44, "Namingactivity2", 8, "Label10", " 8 out of 8 scored ", 0},
     {56, "equation2", 6, "Label10", " 6 out of 6 scored ", 0},
+};
+
+// The elements the symbols page deals from, symbol and name.
+const std::pair<const char*, const char*> kElements[] = {
+    {"H", "hydrogen"}, {"He", "helium"},  {"Li", "lithium"},  {"Mg", "magnesium"}, {"B", "boron"},      {"C", "carbon"},
+    {"N", "nitrogen"}, {"O", "oxygen"},   {"F", "fluorine"},  {"Ne", "neon"},      {"Na", "sodium"},    {"K", "potassium"},
+    {"Ca", "calcium"}, {"Rb", "rubidium"}, {"Cs", "caesium"}, {"Hg", "mercury"},   {"Fe", "iron"},      {"Au", "gold"},
+    {"Ag", "silver"},  {"Ar", "argon"},   {"Kr", "krypton"},  {"I", "iodine"},     {"Br", "bromine"},   {"Cl", "chlorine"},
+};
+
+// The metals of both naming pages, and each page's non-metals with the endings of their compounds.
+const char* const kMetals[] = {"nickel",    "lithium",   "silver",  "copper", "lead",      "tin",    "iron",      "zinc",
+                               "aluminium", "magnesium", "calcium", "sodium", "potassium", "sodium", "aluminium", "cobalt"};
+const std::vector<std::pair<const char*, const char*>> kNonMetalsIde = {
+    {"fluorine", "fluoride"}, {"chlorine", "chloride"}, {"bromine", "bromide"}, {"iodine", "iodide"},
+    {"oxygen", "oxide"},      {"sulphur", "sulphide"},  {"nitrogen", "nitride"}, {"carbon", "carbide"},
+};
+const std::vector<std::pair<const char*, const char*>> kNonMetalsAte = {
+    {"chlorine", "chlorate"}, {"bromine", "bromate"}, {"iodine", "iodate"},
+    {"sulphur", "sulphate"},  {"nitrogen", "nitrate"}, {"carbon", "carbonate"},
 };
 
 ql::Label& card(ql::Form& page, int i) { return page.label(kCard, static_cast<int16_t>(i)); }
@@ -139,18 +156,18 @@ TEST_P(DragPage, EveryCaptionFitsItsBox)
     for (int i = 0; i < c.items; ++i)
         cardTexts << card(page, i).Caption();
     if (c.page == 7) {
-        for (const char* name : Symbols::nameList())
+        for (const auto& [symbol, name] : kElements)
             cardTexts << QString::fromLatin1(name);
     }
-    auto allCompounds = [&](const auto& endings) {
-        for (const char* metal : NamingActivityPage::metalList())
-            for (const char* ending : endings)
+    auto allCompounds = [&](const auto& nonMetals) {
+        for (const char* metal : kMetals)
+            for (const auto& [nonMetal, ending] : nonMetals)
                 cardTexts << QString::fromLatin1(metal) + QLatin1Char(' ') + QString::fromLatin1(ending);
     };
     if (c.page == 42)
-        allCompounds(Namingactivity::endingList());
+        allCompounds(kNonMetalsIde);
     if (c.page == 44)
-        allCompounds(Namingactivity2::endingList());
+        allCompounds(kNonMetalsAte);
 
     auto fits = [](const ql::Label& l, const QString& text) {
         const qreal inner = l.Width() / ql::kTwipsPerPixel - (l.BorderStyle() ? 2 : 0);
@@ -212,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, Deals, ::testing::Values(DealCase{7, 6, 6}, Deal
 TEST_F(CourseTest, SymbolsDealSixDifferentElementsEachNamedUnderItsSymbol)
 {
     ql::Form& page = openPage(7);
+    QSet<QString> dealt;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         ql::setFixedSeed(seed);
         Pupil(page).click(button(page, 3));
@@ -220,13 +238,16 @@ TEST_F(CourseTest, SymbolsDealSixDifferentElementsEachNamedUnderItsSymbol)
             const QString symbol = page.label(QStringLiteral("Label5"), i).Caption();
             const QString name = card(page, i).Caption();
             names.insert(name);
+            dealt.insert(symbol);
             bool listed = false;
-            for (size_t k = 0; k < Symbols::kElements; ++k)
-                listed = listed || (symbol == QLatin1String(Symbols::symbolList()[k]) && name == QLatin1String(Symbols::nameList()[k]));
+            for (const auto& [listedSymbol, listedName] : kElements)
+                listed = listed || (symbol == QLatin1String(listedSymbol) && name == QLatin1String(listedName));
             EXPECT_TRUE(listed) << symbol.toStdString() << " " << name.toStdString();
         }
         EXPECT_EQ(names.size(), 6);
     }
+    // Forty deals reach every element of the list.
+    EXPECT_EQ(dealt.size(), std::size(kElements));
 }
 
 // Each row's answer is its metal's name and its non-metal's ending; no two answers are equal
@@ -237,17 +258,14 @@ TEST_F(CourseTest, NamingRowsAlwaysNameEightDifferentCompounds)
         SCOPED_TRACE(pageNumber);
         ql::Form& page = openPage(pageNumber);
         QStringList nonMetals, endings;
-        if (pageNumber == 42) {
-            for (size_t k = 0; k < Namingactivity::kNonMetals; ++k) {
-                nonMetals << QString::fromLatin1(Namingactivity::nonMetalList()[k]);
-                endings << QString::fromLatin1(Namingactivity::endingList()[k]);
-            }
-        } else {
-            for (size_t k = 0; k < Namingactivity2::kNonMetals; ++k) {
-                nonMetals << QString::fromLatin1(Namingactivity2::nonMetalList()[k]);
-                endings << QString::fromLatin1(Namingactivity2::endingList()[k]);
-            }
+        for (const auto& [nonMetal, ending] : pageNumber == 42 ? kNonMetalsIde : kNonMetalsAte) {
+            nonMetals << QString::fromLatin1(nonMetal);
+            endings << QString::fromLatin1(ending);
         }
+        QStringList metals;
+        for (const char* metal : kMetals)
+            metals << QString::fromLatin1(metal);
+        QSet<QString> metalsDrawn;
         for (uint64_t seed = 1; seed <= 300; ++seed) {
             SCOPED_TRACE(seed);
             ql::setFixedSeed(seed);
@@ -258,6 +276,8 @@ TEST_F(CourseTest, NamingRowsAlwaysNameEightDifferentCompounds)
                 const QString nonMetal = page.label(QStringLiteral("Label5"), static_cast<int16_t>(2 * row + 1)).Caption();
                 const qsizetype k = nonMetals.indexOf(nonMetal);
                 ASSERT_GE(k, 0) << nonMetal.toStdString();
+                EXPECT_TRUE(metals.contains(metal)) << metal.toStdString();
+                metalsDrawn.insert(metal);
                 EXPECT_EQ(card(page, row).Caption(), metal + QLatin1Char(' ') + endings[k]);
                 answers.insert(card(page, row).Caption());
             }
@@ -269,6 +289,8 @@ TEST_F(CourseTest, NamingRowsAlwaysNameEightDifferentCompounds)
                 }
             }
         }
+        // The draws reach every metal of the list.
+        EXPECT_EQ(metalsDrawn, QSet<QString>(metals.begin(), metals.end()));
         page.Unload();
         settle();
     }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QJsonObject>
 #include <QJsonArray>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -39,6 +40,8 @@ struct WindowContent {
     bool maximized = false;
     QJsonObject page; // reveal rules of an information page; empty elsewhere
     QJsonObject drag; // settings of a drag-and-drop exercise; empty elsewhere
+    QJsonObject deal; // the word lists a page deals from at random: lists of texts by name
+    QHash<QString, int> dealLines; // the line of each of those lists in the file ("": of the object)
     QJsonObject builder; // layout of a builder page; empty elsewhere
     QJsonObject balancer; // equations and settings of an equation balancer; empty elsewhere
     QJsonObject pairs; // the cards of the pairs game; empty elsewhere
@@ -52,6 +55,11 @@ struct WindowContent {
 const WindowContent& windowContent(const QString& className);
 // Every window class that has a content file.
 QStringList contentWindowNames();
+// The word list `list` of the content's "deal" object, of `least` to `most` texts. Missing or of
+// another length, it is refused with the file, the line and the list.
+QStringList dealList(const WindowContent& content, const QString& list, int least, int most);
+// Refuses a "deal" object holding a list other than `lists`.
+void onlyDealLists(const WindowContent& content, const QStringList& lists);
 // Parses a content file's text (for tests of the format itself).
 WindowContent parseWindowContent(const QString& fileName, const QByteArray& json);
 

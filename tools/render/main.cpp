@@ -5,6 +5,9 @@
 //   quillon-render --wait MS PAGE|CLASS [STEP] [OUT.png]
 //                                                 the same after MS milliseconds of the event
 //                                                 loop, so that the page's timers have ticked
+//   quillon-render --seed N PAGE|CLASS [STEP] [OUT.png]
+//                                                 the same with every random deal seeded with N,
+//                                                 so that two renders of a dealing page compare
 //   quillon-render --press Label3(1) [--press ...] PAGE|CLASS [STEP] [OUT.png]
 //                                                 the same after clicks on those controls, in
 //                                                 order, after the arrow clicks
@@ -20,6 +23,7 @@
 #include "pages/infopage.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
+#include "platform/random.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,15 +144,17 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    while (args.size() >= 2 && (args[0] == QLatin1String("--wait") || args[0] == QLatin1String("--press"))) {
+    while (args.size() >= 2 && (args[0] == QLatin1String("--wait") || args[0] == QLatin1String("--press") || args[0] == QLatin1String("--seed"))) {
         if (args[0] == QLatin1String("--wait"))
             waitMs = args[1].toInt();
+        else if (args[0] == QLatin1String("--seed"))
+            ql::setFixedSeed(args[1].toULongLong());
         else
             presses << args[1];
         args = args.mid(2);
     }
     if (args.isEmpty() || args[0] == QLatin1String("--help")) {
-        std::printf("usage: quillon-render [--wait MS] [--press CONTROL(I)]... PAGE|CLASS [STEP] [OUT.png]\n       quillon-render --all DIR\n");
+        std::printf("usage: quillon-render [--wait MS] [--seed N] [--press CONTROL(I)]... PAGE|CLASS [STEP] [OUT.png]\n       quillon-render --all DIR\n");
         return args.isEmpty() ? 2 : 0;
     }
     int status = 0;

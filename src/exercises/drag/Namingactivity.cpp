@@ -1,29 +1,34 @@
 #include "Namingactivity.h"
 #include "frame/windowclasses.h"
 
+#include "platform/content.h"
 #include "platform/random.h"
+
+#include <QSet>
 
 namespace quillon {
 
 namespace {
 
 constexpr int16_t kRows = 8;
+// The most words a list may hold (the draws keep list places in 16 bits).
+constexpr int kMostWords = 32767;
 
 } // namespace
 
-const std::array<const char*, NamingActivityPage::kMetals>& NamingActivityPage::metalList()
-{
-    static const std::array<const char*, kMetals> list = {
-        "nickel",    "lithium",   "silver",  "copper", "lead",      "tin",    "iron",      "zinc",
-        "aluminium", "magnesium", "calcium", "sodium", "potassium", "sodium", "aluminium", "cobalt",
-    };
-    return list;
-}
-
-NamingActivityPage::NamingActivityPage(QString className, Names nonMetals, Names endings)
-    : DragMatchPage(std::move(className)), nonMetals_(nonMetals), endings_(endings)
+NamingActivityPage::NamingActivityPage(QString className, int leastNonMetals) : DragMatchPage(std::move(className))
 {
     requireItems(kRows);
+    const ql::WindowContent& content = ql::windowContent(contentName());
+    ql::onlyDealLists(content, {QStringLiteral("metals"), QStringLiteral("nonMetals"), QStringLiteral("endings")});
+    nonMetals_ = ql::dealList(content, QStringLiteral("nonMetals"), leastNonMetals, kMostWords);
+    endings_ = ql::dealList(content, QStringLiteral("endings"), static_cast<int>(nonMetals_.size()), static_cast<int>(nonMetals_.size()));
+    // Rows that share a non-metal need metals of different names.
+    const int sharing = (kRows + static_cast<int>(nonMetals_.size()) - 1) / static_cast<int>(nonMetals_.size());
+    metals_ = ql::dealList(content, QStringLiteral("metals"), sharing, kMostWords);
+    if (QSet<QString>(metals_.begin(), metals_.end()).size() < sharing)
+        throw ql::ContentError(QStringLiteral("%1.json:%2: deal.metals: %3 rows share a non-metal, so at least %3 different metals are needed")
+                                   .arg(contentName()).arg(content.dealLines.value(QStringLiteral("metals"))).arg(sharing));
 }
 
 void NamingActivityPage::drawNonMetalsInTurn(size_t rows)
@@ -55,9 +60,9 @@ void NamingActivityPage::calculate()
     drawRows();
     for (int16_t i = 0; i < n; ++i) {
         const auto row = static_cast<size_t>(i);
-        MetalNames[row] = QString::fromLatin1(metalList()[static_cast<size_t>(MetalIndex[row])]);
-        NonMetalNames[row] = QString::fromLatin1(nonMetals_[static_cast<size_t>(NonMetalIndex[row])]);
-        CompoundEndings[row] = QString::fromLatin1(endings_[static_cast<size_t>(NonMetalIndex[row])]);
+        MetalNames[row] = metals_[MetalIndex[row]];
+        NonMetalNames[row] = nonMetals_[NonMetalIndex[row]];
+        CompoundEndings[row] = endings_[NonMetalIndex[row]];
     }
     for (int16_t i = 0; i < n; ++i) {
         const auto row = static_cast<size_t>(i);
@@ -70,29 +75,13 @@ void NamingActivityPage::calculate()
 
 void NamingActivityPage::setlabels() { DragSetUp(CopyAnswers::Yes); }
 
-const std::array<const char*, Namingactivity::kNonMetals>& Namingactivity::nonMetalList()
-{
-    static const std::array<const char*, kNonMetals> list = {
-        "fluorine", "chlorine", "bromine", "iodine", "oxygen", "sulphur", "nitrogen", "carbon",
-    };
-    return list;
-}
-
-const std::array<const char*, Namingactivity::kNonMetals>& Namingactivity::endingList()
-{
-    static const std::array<const char*, kNonMetals> list = {
-        "fluoride", "chloride", "bromide", "iodide", "oxide", "sulphide", "nitride", "carbide",
-    };
-    return list;
-}
-
-Namingactivity::Namingactivity() : NamingActivityPage(QStringLiteral("Namingactivity"), nonMetalList(), endingList()) {}
+Namingactivity::Namingactivity() : NamingActivityPage(QStringLiteral("Namingactivity"), kRows) {}
 
 void Namingactivity::drawRows()
 {
     // Each row draws its metal on its own, so a metal may stand in several rows.
     for (size_t i = 0; i < kRows; ++i)
-        MetalIndex[i] = static_cast<int16_t>(ql::RandomChoice(kMetals));
+        MetalIndex[i] = static_cast<int16_t>(ql::RandomChoice(static_cast<int>(metals().size())));
     drawNonMetalsInTurn(kRows);
 }
 

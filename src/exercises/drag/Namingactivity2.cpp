@@ -3,7 +3,6 @@
 
 #include "platform/random.h"
 
-#include <cstring>
 #include <vector>
 
 namespace quillon {
@@ -14,38 +13,31 @@ constexpr size_t kRows = 8;
 
 } // namespace
 
-const std::array<const char*, Namingactivity2::kNonMetals>& Namingactivity2::nonMetalList()
-{
-    static const std::array<const char*, kNonMetals> list = {"chlorine", "bromine", "iodine", "sulphur", "nitrogen", "carbon"};
-    return list;
-}
-
-const std::array<const char*, Namingactivity2::kNonMetals>& Namingactivity2::endingList()
-{
-    static const std::array<const char*, kNonMetals> list = {"chlorate", "bromate", "iodate", "sulphate", "nitrate", "carbonate"};
-    return list;
-}
-
-Namingactivity2::Namingactivity2() : NamingActivityPage(QStringLiteral("Namingactivity2"), nonMetalList(), endingList()) {}
+Namingactivity2::Namingactivity2() : NamingActivityPage(QStringLiteral("Namingactivity2"), 1) {}
 
 void Namingactivity2::drawRows()
 {
-    // The six non-metals once each in list order from a random one; rows 6 and 7 wrap
-    // round to the non-metals of rows 0 and 1.
+    // The non-metals once each in list order from a random one; with six non-metals rows 6
+    // and 7 wrap round to the non-metals of rows 0 and 1.
     drawNonMetalsInTurn(kRows);
 
     // Each row draws its metal on its own. A row whose non-metal an earlier row already has
-    // draws among the metals whose name differs from that row's metal (the list holds two
-    // names twice, so names are compared, not list places): every compound name differs.
+    // draws among the metals whose name differs from those rows' metals (the list may hold a
+    // name twice, so names are compared, not list places): every compound name differs.
+    const int metalCount = static_cast<int>(metals().size());
     for (size_t i = 0; i < kRows; ++i) {
-        if (i < kNonMetals) {
-            MetalIndex[i] = static_cast<int16_t>(ql::RandomChoice(kMetals));
+        QStringList taken;
+        for (size_t j = 0; j < i; ++j) {
+            if (NonMetalIndex[j] == NonMetalIndex[i])
+                taken << metals()[MetalIndex[j]];
+        }
+        if (taken.isEmpty()) {
+            MetalIndex[i] = static_cast<int16_t>(ql::RandomChoice(metalCount));
             continue;
         }
-        const char* taken = metalList()[static_cast<size_t>(MetalIndex[i - kNonMetals])];
         std::vector<int16_t> allowed;
-        for (int16_t m = 0; m < kMetals; ++m) {
-            if (std::strcmp(metalList()[static_cast<size_t>(m)], taken) != 0)
+        for (int16_t m = 0; m < metalCount; ++m) {
+            if (!taken.contains(metals()[m]))
                 allowed.push_back(m);
         }
         MetalIndex[i] = allowed[static_cast<size_t>(ql::RandomChoice(static_cast<int>(allowed.size())))];

@@ -1,6 +1,7 @@
 #include "symbols.h"
 #include "frame/windowclasses.h"
 
+#include "platform/content.h"
 #include "platform/random.h"
 
 #include <utility>
@@ -14,26 +15,14 @@ constexpr int kShufflePasses = 50;
 
 } // namespace
 
-const std::array<const char*, Symbols::kElements>& Symbols::symbolList()
+Symbols::Symbols() : DragMatchPage(QStringLiteral("symbols"))
 {
-    static const std::array<const char*, kElements> list = {
-        "H", "He", "Li", "Mg", "B", "C", "N", "O", "F", "Ne", "Na", "K",
-        "Ca", "Rb", "Cs", "Hg", "Fe", "Au", "Ag", "Ar", "Kr", "I", "Br", "Cl",
-    };
-    return list;
+    requireItems(kItems);
+    const ql::WindowContent& content = ql::windowContent(contentName());
+    ql::onlyDealLists(content, {QStringLiteral("symbols"), QStringLiteral("names")});
+    symbols_ = ql::dealList(content, QStringLiteral("symbols"), kItems, kMostElements);
+    names_ = ql::dealList(content, QStringLiteral("names"), static_cast<int>(symbols_.size()), static_cast<int>(symbols_.size()));
 }
-
-const std::array<const char*, Symbols::kElements>& Symbols::nameList()
-{
-    static const std::array<const char*, kElements> list = {
-        "hydrogen", "helium",  "lithium",  "magnesium", "boron", "carbon", "nitrogen", "oxygen",
-        "fluorine", "neon",    "sodium",   "potassium", "calcium", "rubidium", "caesium", "mercury",
-        "iron",     "gold",    "silver",   "argon",     "krypton", "iodine",   "bromine", "chlorine",
-    };
-    return list;
-}
-
-Symbols::Symbols() : DragMatchPage(QStringLiteral("symbols")) { requireItems(kItems); }
 
 void Symbols::setUpExercise()
 {
@@ -61,12 +50,13 @@ void Symbols::resetlabels()
 
 void Symbols::calculate()
 {
-    for (int16_t i = 0; i < kElements; ++i)
+    const auto elements = static_cast<int16_t>(symbols_.size());
+    for (int16_t i = 0; i < elements; ++i)
         ShuffleOrder[static_cast<size_t>(i)] = i;
     ql::Randomize();
     for (int pass = 0; pass < kShufflePasses; ++pass) {
-        for (size_t i = 0; i < kElements; ++i) {
-            const auto r = static_cast<size_t>(ql::RandomChoice(kElements));
+        for (size_t i = 0; i < static_cast<size_t>(elements); ++i) {
+            const auto r = static_cast<size_t>(ql::RandomChoice(elements));
             std::swap(ShuffleOrder[i], ShuffleOrder[r]);
         }
     }
@@ -79,9 +69,9 @@ void Symbols::calculate()
 
 void Symbols::elementnames()
 {
-    for (size_t i = 0; i < kElements; ++i) {
-        PairSymbol[i] = QString::fromLatin1(symbolList()[i]);
-        PairName[i] = QString::fromLatin1(nameList()[i]);
+    for (qsizetype i = 0; i < symbols_.size(); ++i) {
+        PairSymbol[static_cast<size_t>(i)] = symbols_[i];
+        PairName[static_cast<size_t>(i)] = names_[i];
     }
 }
 

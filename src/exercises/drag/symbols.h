@@ -1,6 +1,7 @@
 // Page 7, "Elements and their Symbols": six element symbols in two rows of three, an empty
 // box under each, and six cards with element names to drag into the boxes. The six
-// elements are dealt at random from a list of 24 when the page loads and again on
+// elements are dealt at random from the list of the content's "deal" object (lists "symbols"
+// and "names", entry i of each the same element) when the page loads and again on
 // "New Question"; card i carries the name of symbol i. Moving the pointer over any card
 // hides the score.
 #pragma once
@@ -15,10 +16,8 @@ class Symbols : public DragMatchPage {
 public:
     Symbols();
 
-    static constexpr int kElements = 24;
-    // The list the deals draw from, in list order.
-    static const std::array<const char*, kElements>& symbolList();
-    static const std::array<const char*, kElements>& nameList();
+    // The most elements the list may hold.
+    static constexpr int kMostElements = 31;
 
 protected:
     void setUpExercise() override;
@@ -32,9 +31,11 @@ private:
     // Fills PairSymbol and PairName from the list.
     void elementnames();
 
-    std::array<QString, 31> PairSymbol;
-    std::array<QString, 31> PairName;
-    std::array<int16_t, 31> ShuffleOrder{};
+    QStringList symbols_, names_; // the content's lists
+
+    std::array<QString, kMostElements> PairSymbol;
+    std::array<QString, kMostElements> PairName;
+    std::array<int16_t, kMostElements> ShuffleOrder{};
 };
 
 } // namespace quillon
