@@ -1,5 +1,5 @@
-// The balancers' settings in window content: a mistake is refused with the file and the
-// field, never read as something else.
+// The balancers' settings in window content: a mistake is refused with the file, the line and
+// the field, never read as something else.
 #include "exercises/quiz/balancingexamples.h"
 #include "exercises/quiz/equationbalancerpage.h"
 #include "platform/content.h"
@@ -58,23 +58,26 @@ TEST(BalancerContent, RefusesMistakesNamingTheField)
         const char* field;
     };
     const Case cases[] = {
-        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 5, 2, 0]", "balancer: questions[0].right[1]"},
-        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 0, 2, 0]", "balancer: questions[0].right[1]"},
-        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 1, 2, 1]", "balancer: questions[0].right[3]"},
-        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 1, 2]", "balancer: questions[0].right"},
-        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, \"1\", 2, 0]", "balancer: questions[0].right[1]"},
-        {"\"arrow\": [1680, 6720]", "\"arrow\": [1680]", "balancer: questions[0].arrow"},
-        {"[\"2\", 1, 480]", "[\"2\", 4, 480]", "balancer: questions[0].subscripts[2][1]"},
-        {"[\"2\", 1, 480]", "[\"2\", 1]", "balancer: questions[0].subscripts[2]"},
-        {"\"terms\"", "\"formulas\"", "balancer: questions[0].formulas"},
-        {"\"formulaLefts\": [2640,", "\"formulaLefts\": [-2640,", "balancer: questions[0].formulaLefts[0]"},
+        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 5, 2, 0]", "balancer.questions[0].right[1]"},
+        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 0, 2, 0]", "balancer.questions[0].right[1]"},
+        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 1, 2, 1]", "balancer.questions[0].right[3]"},
+        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, 1, 2]", "balancer.questions[0].right"},
+        {"\"right\": [2, 1, 2, 0]", "\"right\": [2, \"1\", 2, 0]", "balancer.questions[0].right[1]"},
+        {"\"arrow\": [1680, 6720]", "\"arrow\": [1680]", "balancer.questions[0].arrow"},
+        {"[\"2\", 1, 480]", "[\"2\", 4, 480]", "balancer.questions[0].subscripts[2][1]"},
+        {"[\"2\", 1, 480]", "[\"2\", 1]", "balancer.questions[0].subscripts[2]"},
+        {"\"terms\"", "\"formulas\"", "balancer.questions[0].formulas"},
+        {"\"formulaLefts\": [2640,", "\"formulaLefts\": [-2640,", "balancer.questions[0].formulaLefts[0]"},
     };
     for (const Case& c : cases) {
         QString q = kWater;
         ASSERT_TRUE(q.contains(c.from)) << c.from.toStdString();
         q.replace(c.from, c.to);
-        const std::string why = refusal(balancer(q));
-        EXPECT_NE(why.find(std::string("Fixture.json: ") + c.field), std::string::npos) << c.to.toStdString() << ": " << why;
+        const QByteArray json = balancer(q);
+        const std::string why = refusal(json);
+        // The file, the line of the mistake and the field come first.
+        const qsizetype line = json.left(json.indexOf(c.to.toUtf8())).count('\n') + 1;
+        EXPECT_EQ(why.rfind("Fixture.json:" + std::to_string(line) + ": " + c.field, 0), 0u) << c.to.toStdString() << ": " << why;
     }
     EXPECT_NE(refusal(balancer(kWater, QStringLiteral("\"max\": 4, \"boxAtOne\": \"gone\""))).find("boxAtOne"), std::string::npos);
     EXPECT_NE(refusal(balancer(kWater, QStringLiteral("\"max\": 10, \"boxAtOne\": \"empty\""))).find("max"), std::string::npos);
@@ -99,7 +102,7 @@ TEST(BalancerContent, RefusesBallsPastTheLastElement)
     EXPECT_EQ(withBalls(QStringLiteral(R"([[["Shape1", 2, 0], ["Shape1", 2, 1]], [["Shape1", 1, 4]], [["Shape1", 1, 3]], []])")), "");
     // H2 as balls 2j and 2j+1 of eight: a fourth molecule would need ball 8 (the ninth).
     EXPECT_NE(withBalls(QStringLiteral(R"([[["Shape1", 2, 1], ["Shape1", 2, 2]], [["Shape1", 1, 4]], [["Shape1", 1, 3]], []])"))
-                  .find("balancer: questions[0].balls.molecules[0][1]: molecule 4 would need element 8 of 8"),
+                  .find("balancer.questions[0].balls.molecules[0][1]: molecule 4 would need element 8 of 8"),
               std::string::npos);
     EXPECT_NE(withBalls(QStringLiteral(R"([[["Shape9", 2, 0]], [["Shape1", 1, 4]], [["Shape1", 1, 3]], []])")).find("Shape9 is not one of the ball sets"),
               std::string::npos);

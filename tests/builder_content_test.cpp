@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -87,7 +88,9 @@ TEST_P(BuilderContentRefused, NamesTheField)
         ADD_FAILURE() << r.what << ": accepted";
     } catch (const ql::ContentError& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("Tiny.json: builder: "), std::string::npos) << message;
+        // The file, the line of the fault and the field within the builder object come first.
+        EXPECT_TRUE(QString::fromStdString(message).contains(QRegularExpression(QStringLiteral(R"(^Tiny\.json:[1-9][0-9]*: builder\.)"))))
+            << message;
         EXPECT_NE(message.find(r.field), std::string::npos) << r.what << ": " << message;
     }
 }
@@ -107,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p[0] = o;
                     b.insert("pieces", p);
                 },
-                "pieces: give either"},
+                "pieces[0]: give either"},
         Refused{"kinds for too few pieces",
                 [](QJsonObject& b) {
                     QJsonArray p = b.value("pieces").toArray();
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p[0] = o;
                     b.insert("pieces", p);
                 },
-                "pieces.kinds"},
+                "pieces[0].kinds"},
         Refused{"a piece array that is not in the window",
                 [](QJsonObject& b) {
                     QJsonArray p = b.value("pieces").toArray();
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p[0] = o;
                     b.insert("pieces", p);
                 },
-                "pieces.array: Image2(0)"},
+                "pieces[0].array: Image2(0)"},
         Refused{"a pile as text",
                 [](QJsonObject& b) {
                     QJsonArray p = b.value("pieces").toArray();
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p[0] = o;
                     b.insert("pieces", p);
                 },
-                "pieces.pile"},
+                "pieces[0].pile"},
         Refused{"a slot size as text", [](QJsonObject& b) { b.insert("slotSize", "480"); }, "slotSize"},
         Refused{"slots as text", [](QJsonObject& b) { b.insert("slots", "grid"); }, "slots"},
         Refused{"an empty grid",

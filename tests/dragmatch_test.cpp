@@ -527,7 +527,7 @@ TEST_F(DragMatch, AFaultyDragObjectIsRefusedNamingTheFileAndTheField)
             LayoutPage page(drag);
             ADD_FAILURE() << "accepted";
         } catch (const ql::ContentError& e) {
-            const std::string expected = std::string("atomicmass.json: drag: ") + c.field + ": ";
+            const std::string expected = std::string("atomicmass.json: drag.") + c.field + ": ";
             EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
         }
     }

@@ -611,12 +611,12 @@ TEST(PairsContent, CardTextsAreRefusedWithTheirField)
     };
     const Case cases[] = {
         {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names), ""},
-        {QStringLiteral(R"({"cards": [%1, %2], "colour": 1})").arg(symbols, names), "pairs: colour"},
-        {QStringLiteral(R"({"cards": [%1]})").arg(symbols), "pairs: cards"},
-        {QStringLiteral(R"({"cards": [%1, %2, "Al"]})").arg(symbols, names), "pairs: cards"},
-        {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names).replace(QStringLiteral("\"Neon\""), QStringLiteral("10")), "pairs: cards[21]"},
-        {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names).replace(QStringLiteral("\"Li\""), QStringLiteral("\"\"")), "pairs: cards[2]"},
-        {QStringLiteral(R"({})"), "pairs: cards"},
+        {QStringLiteral(R"({"cards": [%1, %2], "colour": 1})").arg(symbols, names), "pairs.colour"},
+        {QStringLiteral(R"({"cards": [%1]})").arg(symbols), "pairs.cards"},
+        {QStringLiteral(R"({"cards": [%1, %2, "Al"]})").arg(symbols, names), "pairs.cards"},
+        {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names).replace(QStringLiteral("\"Neon\""), QStringLiteral("10")), "pairs.cards[21]"},
+        {QStringLiteral(R"({"cards": [%1, %2]})").arg(symbols, names).replace(QStringLiteral("\"Li\""), QStringLiteral("\"\"")), "pairs.cards[2]"},
+        {QStringLiteral(R"({})"), "pairs.cards"},
     };
     for (const Case& c : cases) {
         const QByteArray json = QStringLiteral(R"({"window": "pairs", "pairs": %1})").arg(c.pairs).toUtf8();
@@ -631,7 +631,7 @@ TEST(PairsContent, CardTextsAreRefusedWithTheirField)
             quillon::Pairs::readCardTexts(content);
             ADD_FAILURE() << "accepted: " << c.pairs.toStdString();
         } catch (const ql::ContentError& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("pairs.json: ") + QLatin1String(c.field)))
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("pairs.json:1: ") + QLatin1String(c.field) + QStringLiteral(": ")))
                 << e.what();
         }
     }

@@ -107,7 +107,7 @@ TEST(QuizTables, MalformedTablesAreRefused)
             ADD_FAILURE() << "accepted";
         } catch (const ql::ContentError& e) {
             const QString what = QString::fromUtf8(e.what());
-            EXPECT_TRUE(what.startsWith(QStringLiteral("Bad.json: quiz: "))) << e.what();
+            EXPECT_TRUE(what.startsWith(QStringLiteral("Bad.json:1: quiz."))) << e.what();
             EXPECT_TRUE(what.contains(QString::fromLatin1(c.field))) << e.what();
         }
     }

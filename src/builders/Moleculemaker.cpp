@@ -2,6 +2,8 @@
 #include "frame/windowclasses.h"
 
 #include "frame/pointers.h"
+#include "platform/content.h"
+#include "platform/contentreader.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -61,16 +63,11 @@ bool moleculeIsRight(const MoleculeGrid& grid, const MoleculeRule& rule)
 
 namespace {
 
-int16_t ruleNumber(const QString& window, const QString& field, const QJsonObject& o, const char* key, int lo, int hi)
+// o[key], a whole number from lo to hi, or 0 when it is not there.
+int16_t ruleNumber(const ql::ContentReader& r, const QString& field, const QJsonObject& o, const char* key, int lo, int hi)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined())
-        return 0;
-    const double d = v.toDouble(-1e9);
-    if (!v.isDouble() || d != double(int(d)) || d < lo || d > hi)
-        builderContentFault(window, field + QLatin1Char('.') + QLatin1String(key),
-                            QStringLiteral("not a whole number from %1 to %2").arg(lo).arg(hi));
-    return static_cast<int16_t>(d);
+    return v.isUndefined() ? int16_t(0) : r.whole16(v, ql::ContentReader::join(field, key), lo, hi);
 }
 
 } // namespace
@@ -81,33 +78,24 @@ Moleculemaker::Moleculemaker() : BuilderPage(QStringLiteral("Moleculemaker"), Bu
     const QJsonArray targets = layout().targets;
     if (targets.isEmpty())
         builderContentFault(className(), QStringLiteral("targets"), QStringLiteral("one molecule per option is needed"));
+    const ql::ContentReader r(ql::windowContent(className()), QStringLiteral("builder"));
     for (int i = 0; i < targets.size(); ++i) {
         const QString field = QStringLiteral("targets[%1]").arg(i);
-        if (!targets[i].isObject())
-            builderContentFault(className(), field, QStringLiteral("not an object"));
-        const QJsonObject o = targets[i].toObject();
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            static const QStringList known = {"formula", "digit", "digitLeft", "sum", "pairOf", "minAtoms",
-                                              "atoms", "centre", "neighbour", "neighbours"};
-            if (!known.contains(it.key()))
-                builderContentFault(className(), field + QLatin1Char('.') + it.key(), QStringLiteral("unknown key"));
-        }
+        const QJsonObject o = r.object(targets[i], field);
+        r.onlyKeys(o, field, {"formula", "digit", "digitLeft", "sum", "pairOf", "minAtoms", "atoms", "centre", "neighbour", "neighbours"});
         Molecule m;
-        if (!o.value(QLatin1String("formula")).isString() || !o.value(QLatin1String("digit")).isString() ||
-            !o.value(QLatin1String("digitLeft")).isDouble())
-            builderContentFault(className(), field, QStringLiteral("needs \"formula\", \"digit\" and \"digitLeft\""));
-        m.formula = o.value(QLatin1String("formula")).toString();
-        m.digit = o.value(QLatin1String("digit")).toString();
-        m.digitLeft = static_cast<ql::Twips>(o.value(QLatin1String("digitLeft")).toDouble());
-        m.rule.sum = ruleNumber(className(), field, o, "sum", 1, 100);
-        m.rule.pairOf = ruleNumber(className(), field, o, "pairOf", Hydrogen, Oxygen);
-        m.rule.minAtoms = ruleNumber(className(), field, o, "minAtoms", 0, kGridPlaces);
-        m.rule.atoms = ruleNumber(className(), field, o, "atoms", 0, kGridPlaces);
-        m.rule.centre = ruleNumber(className(), field, o, "centre", Hydrogen, Oxygen);
-        m.rule.neighbour = ruleNumber(className(), field, o, "neighbour", Hydrogen, Oxygen);
-        m.rule.neighbours = ruleNumber(className(), field, o, "neighbours", 0, 4);
+        m.formula = r.text(o.value(QLatin1String("formula")), field + QStringLiteral(".formula"));
+        m.digit = r.text(o.value(QLatin1String("digit")), field + QStringLiteral(".digit"));
+        m.digitLeft = static_cast<ql::Twips>(r.number(o.value(QLatin1String("digitLeft")), field + QStringLiteral(".digitLeft")));
+        m.rule.sum = ruleNumber(r, field, o, "sum", 1, 100);
+        m.rule.pairOf = ruleNumber(r, field, o, "pairOf", Hydrogen, Oxygen);
+        m.rule.minAtoms = ruleNumber(r, field, o, "minAtoms", 0, kGridPlaces);
+        m.rule.atoms = ruleNumber(r, field, o, "atoms", 0, kGridPlaces);
+        m.rule.centre = ruleNumber(r, field, o, "centre", Hydrogen, Oxygen);
+        m.rule.neighbour = ruleNumber(r, field, o, "neighbour", Hydrogen, Oxygen);
+        m.rule.neighbours = ruleNumber(r, field, o, "neighbours", 0, 4);
         if ((m.rule.centre == NoAtom) == (m.rule.pairOf == NoAtom) || (m.rule.centre != NoAtom && m.rule.neighbour == NoAtom))
-            builderContentFault(className(), field, QStringLiteral("give either \"pairOf\" or \"centre\" with \"neighbour\""));
+            r.fail(field, QStringLiteral("give either \"pairOf\" or \"centre\" with \"neighbour\""));
         molecules_.push_back(m);
     }
 }

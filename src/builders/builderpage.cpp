@@ -3,6 +3,7 @@
 #include "frame/pointers.h"
 #include "platform/color.h"
 #include "platform/content.h"
+#include "platform/contentreader.h"
 #include "platform/random.h"
 
 #include <QJsonArray>
@@ -16,53 +17,16 @@ namespace {
 const QString kOptions = QStringLiteral("Option1");
 const QString kLabels = QStringLiteral("Label7");
 
-// Reads the "builder" object of a window's content; every fault names the file and the field.
-class BuilderReader {
+// Reads the "builder" object of a window's content; every fault names the file, the line and the field.
+class BuilderReader : public ql::ContentReader {
 public:
     explicit BuilderReader(const ql::WindowContent& content)
-        : content_(content), where_(content.name + QStringLiteral(".json: builder: "))
+        : ql::ContentReader(content, QStringLiteral("builder")), content_(content)
     {
     }
 
-    [[noreturn]] void fail(const QString& field, const QString& what) const
-    {
-        throw ql::ContentError(where_ + field + QStringLiteral(": ") + what);
-    }
-
-    void onlyKeys(const QJsonObject& o, std::initializer_list<const char*> known, const QString& prefix) const
-    {
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool found = false;
-            for (const char* k : known)
-                found = found || it.key() == QLatin1String(k);
-            if (!found)
-                fail(prefix + it.key(), QStringLiteral("unknown key"));
-        }
-    }
-
-    QJsonValue required(const QJsonObject& o, const char* key, const QString& field) const
-    {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
-            fail(field, QStringLiteral("is missing"));
-        return v;
-    }
-
-    // A whole number in [lo, hi].
-    int whole(const QJsonValue& v, const QString& field, int lo, int hi) const
-    {
-        const double d = v.toDouble(-1e9);
-        if (!v.isDouble() || d != static_cast<double>(static_cast<int>(d)) || d < lo || d > hi)
-            fail(field, QStringLiteral("not a whole number from %1 to %2").arg(lo).arg(hi));
-        return static_cast<int>(d);
-    }
-
-    ql::Twips twips(const QJsonValue& v, const QString& field) const
-    {
-        if (!v.isDouble())
-            fail(field, QStringLiteral("not a number of twips"));
-        return static_cast<ql::Twips>(v.toDouble());
-    }
+    // Any number of twips: corners and offsets may lie outside the window.
+    ql::Twips twips(const QJsonValue& v, const QString& field) const { return static_cast<ql::Twips>(number(v, field)); }
 
     // [x, y] in twips.
     std::pair<ql::Twips, ql::Twips> pair(const QJsonValue& v, const QString& field) const
@@ -71,13 +35,6 @@ public:
         if (!v.isArray() || a.size() != 2)
             fail(field, QStringLiteral("not [Left, Top]"));
         return {twips(a[0], field), twips(a[1], field)};
-    }
-
-    QString text(const QJsonValue& v, const QString& field) const
-    {
-        if (!v.isString())
-            fail(field, QStringLiteral("not a string"));
-        return v.toString();
     }
 
     // "Shape1(3)" or "Shape1", which must be a control of the window.
@@ -100,7 +57,6 @@ public:
 
 private:
     const ql::WindowContent& content_;
-    QString where_;
 };
 
 std::vector<SlotCorner> readSlots(const BuilderReader& r, const QJsonValue& v, const QString& window, int depth);
@@ -110,10 +66,10 @@ PieceArray readPieces(const BuilderReader& r, const QJsonValue& v, const QString
     if (!v.isObject())
         r.fail(field, QStringLiteral("not an object"));
     const QJsonObject o = v.toObject();
-    r.onlyKeys(o, {"array", "last", "designed", "kind", "kinds", "pile", "home", "homeFirst", "offset"}, field + QLatin1Char('.'));
+    r.onlyKeys(o, field, {"array", "last", "designed", "kind", "kinds", "pile", "home", "homeFirst", "offset"});
     PieceArray p;
-    p.array = r.text(r.required(o, "array", field + QStringLiteral(".array")), field + QStringLiteral(".array"));
-    p.last = static_cast<int16_t>(r.whole(r.required(o, "last", field + QStringLiteral(".last")), field + QStringLiteral(".last"), 0, 32767));
+    p.array = r.text(r.required(o, field, "array"), field + QStringLiteral(".array"));
+    p.last = static_cast<int16_t>(r.whole(r.required(o, field, "last"), field + QStringLiteral(".last"), 0, 32767));
     p.designed = o.value(QLatin1String("designed")).toBool(false);
     if (o.contains(QLatin1String("designed")) && !o.value(QLatin1String("designed")).isBool())
         r.fail(field + QStringLiteral(".designed"), QStringLiteral("not true or false"));
@@ -160,25 +116,25 @@ std::vector<SlotCorner> readSlots(const BuilderReader& r, const QJsonValue& v, c
         }
     } else if (v.isObject() && v.toObject().contains(QLatin1String("grid"))) {
         const QJsonObject o = v.toObject();
-        r.onlyKeys(o, {"grid"}, field + QLatin1Char('.'));
+        r.onlyKeys(o, field, {"grid"});
         const QJsonObject g = o.value(QLatin1String("grid")).toObject();
         const QString gf = field + QStringLiteral(".grid");
-        r.onlyKeys(g, {"left", "top", "step", "columns", "count"}, gf + QLatin1Char('.'));
-        const ql::Twips left = r.twips(r.required(g, "left", gf + QStringLiteral(".left")), gf + QStringLiteral(".left"));
-        const ql::Twips top = r.twips(r.required(g, "top", gf + QStringLiteral(".top")), gf + QStringLiteral(".top"));
-        const ql::Twips step = r.twips(r.required(g, "step", gf + QStringLiteral(".step")), gf + QStringLiteral(".step"));
-        const int columns = r.whole(r.required(g, "columns", gf + QStringLiteral(".columns")), gf + QStringLiteral(".columns"), 1, 1000);
-        const int count = r.whole(r.required(g, "count", gf + QStringLiteral(".count")), gf + QStringLiteral(".count"), 1, 1000);
+        r.onlyKeys(g, gf, {"left", "top", "step", "columns", "count"});
+        const ql::Twips left = r.twips(r.required(g, gf, "left"), gf + QStringLiteral(".left"));
+        const ql::Twips top = r.twips(r.required(g, gf, "top"), gf + QStringLiteral(".top"));
+        const ql::Twips step = r.twips(r.required(g, gf, "step"), gf + QStringLiteral(".step"));
+        const int columns = r.whole(r.required(g, gf, "columns"), gf + QStringLiteral(".columns"), 1, 1000);
+        const int count = r.whole(r.required(g, gf, "count"), gf + QStringLiteral(".count"), 1, 1000);
         // Place p: column p mod columns, row p div columns, no gap between places.
         for (int p = 0; p < count; ++p)
             corners.push_back({left + step * static_cast<float>(p % columns), top + step * static_cast<float>(p / columns)});
     } else if (v.isObject() && v.toObject().contains(QLatin1String("like"))) {
         const QJsonObject o = v.toObject();
-        r.onlyKeys(o, {"like", "offset"}, field + QLatin1Char('.'));
+        r.onlyKeys(o, field, {"like", "offset"});
         const QString other = r.text(o.value(QLatin1String("like")), field + QStringLiteral(".like"));
         if (other == window || depth > 4)
             r.fail(field + QStringLiteral(".like"), QStringLiteral("names itself"));
-        const auto [dx, dy] = r.pair(r.required(o, "offset", field + QStringLiteral(".offset")), field + QStringLiteral(".offset"));
+        const auto [dx, dy] = r.pair(r.required(o, field, "offset"), field + QStringLiteral(".offset"));
         const ql::WindowContent& otherContent = ql::windowContent(other);
         if (otherContent.builder.isEmpty())
             r.fail(field + QStringLiteral(".like"), QStringLiteral("%1 has no builder").arg(other));
@@ -197,7 +153,7 @@ std::vector<SlotCorner> readSlots(const BuilderReader& r, const QJsonValue& v, c
 
 void builderContentFault(const QString& window, const QString& field, const QString& what)
 {
-    throw ql::ContentError(window + QStringLiteral(".json: builder: ") + field + QStringLiteral(": ") + what);
+    ql::ContentReader(ql::windowContent(window), QStringLiteral("builder")).fail(field, what);
 }
 
 BuilderLayout readBuilderLayout(const QString& window) { return readBuilderLayout(ql::windowContent(window)); }
@@ -209,24 +165,24 @@ BuilderLayout readBuilderLayout(const ql::WindowContent& content)
     const BuilderReader r(content);
     if (o.isEmpty())
         r.fail(QStringLiteral("builder"), QStringLiteral("is missing"));
-    r.onlyKeys(o, {"board", "bank", "pieces", "slotSize", "slots", "hides", "draw", "drawFirst", "drawTimer",
-                   "instruction", "instructionEnd", "targets"}, {});
+    r.onlyKeys(o, {}, {"board", "bank", "pieces", "slotSize", "slots", "hides", "draw", "drawFirst", "drawTimer",
+                   "instruction", "instructionEnd", "targets"});
     BuilderLayout l;
-    l.board = r.control(r.required(o, "board", QStringLiteral("board")), QStringLiteral("board"));
-    l.bank = r.control(r.required(o, "bank", QStringLiteral("bank")), QStringLiteral("bank"));
-    const QJsonValue pieces = r.required(o, "pieces", QStringLiteral("pieces"));
+    l.board = r.control(r.required(o, {}, "board"), QStringLiteral("board"));
+    l.bank = r.control(r.required(o, {}, "bank"), QStringLiteral("bank"));
+    const QJsonValue pieces = r.required(o, {}, "pieces");
     if (!pieces.isArray() || pieces.toArray().isEmpty())
         r.fail(QStringLiteral("pieces"), QStringLiteral("not a list of piece arrays"));
-    for (const QJsonValue& p : pieces.toArray())
-        l.pieces.push_back(readPieces(r, p, QStringLiteral("pieces")));
-    l.slotSize = r.twips(r.required(o, "slotSize", QStringLiteral("slotSize")), QStringLiteral("slotSize"));
-    l.corners = readSlots(r, r.required(o, "slots", QStringLiteral("slots")), window, 0);
-    const QJsonValue hides = r.required(o, "hides", QStringLiteral("hides"));
+    for (qsizetype i = 0; i < pieces.toArray().size(); ++i)
+        l.pieces.push_back(readPieces(r, pieces.toArray().at(i), QStringLiteral("pieces[%1]").arg(i)));
+    l.slotSize = r.twips(r.required(o, {}, "slotSize"), QStringLiteral("slotSize"));
+    l.corners = readSlots(r, r.required(o, {}, "slots"), window, 0);
+    const QJsonValue hides = r.required(o, {}, "hides");
     if (!hides.isArray())
         r.fail(QStringLiteral("hides"), QStringLiteral("not a list of labels"));
     for (const QJsonValue& h : hides.toArray())
         l.hides.push_back(r.control(h, QStringLiteral("hides")));
-    l.draw = static_cast<int16_t>(r.whole(r.required(o, "draw", QStringLiteral("draw")), QStringLiteral("draw"), 1, 1000));
+    l.draw = static_cast<int16_t>(r.whole(r.required(o, {}, "draw"), QStringLiteral("draw"), 1, 1000));
     if (o.contains(QLatin1String("drawFirst")))
         l.drawFirst = static_cast<int16_t>(r.whole(o.value(QLatin1String("drawFirst")), QStringLiteral("drawFirst"), 0, 1000));
     for (int16_t k = 0; k < l.draw; ++k)
@@ -235,7 +191,7 @@ BuilderLayout readBuilderLayout(const ql::WindowContent& content)
         l.drawTimer = r.text(o.value(QLatin1String("drawTimer")), QStringLiteral("drawTimer"));
         r.requireControl(QStringLiteral("drawTimer"), {l.drawTimer, ql::kNoIndex});
     }
-    l.instruction = r.text(r.required(o, "instruction", QStringLiteral("instruction")), QStringLiteral("instruction"));
+    l.instruction = r.text(r.required(o, {}, "instruction"), QStringLiteral("instruction"));
     if (o.contains(QLatin1String("instructionEnd")))
         l.instructionEnd = r.text(o.value(QLatin1String("instructionEnd")), QStringLiteral("instructionEnd"));
     r.requireControl(QStringLiteral("instruction"), {kLabels, 0});

@@ -4,6 +4,8 @@
 #include "Atommaker.h"
 
 #include "frame/pointers.h"
+#include "platform/content.h"
+#include "platform/contentreader.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -16,19 +18,17 @@ ionmaker::ionmaker() : BuilderPage(QStringLiteral("ionmaker"), BuilderVariant::R
     const QJsonArray targets = layout().targets;
     if (targets.isEmpty())
         builderContentFault(className(), QStringLiteral("targets"), QStringLiteral("one ion per option is needed"));
+    const ql::ContentReader r(ql::windowContent(className()), QStringLiteral("builder"));
     for (int i = 0; i < targets.size(); ++i) {
         const QString field = QStringLiteral("targets[%1]").arg(i);
-        const QJsonObject o = targets[i].toObject();
-        const QJsonArray charges = o.value(QLatin1String("charges")).toArray();
-        const QJsonArray shells = o.value(QLatin1String("shells")).toArray();
-        if (!targets[i].isObject() || o.size() != 2 || charges.size() != 3 || shells.size() != 3)
-            builderContentFault(className(), field, QStringLiteral("needs \"charges\" (three texts) and \"shells\" (three counts) only"));
+        const QJsonObject o = r.object(targets[i], field);
+        r.onlyKeys(o, field, {"charges", "shells"});
+        const QJsonArray charges = r.arrayAt(o, field, "charges", 3);
+        const QJsonArray shells = r.arrayAt(o, field, "shells", 3);
         Ion ion;
         for (int k = 0; k < 3; ++k) {
-            if (!charges[k].isString() || !shells[k].isDouble() || shells[k].toDouble() < 0 || shells[k].toDouble() > 12)
-                builderContentFault(className(), field, QStringLiteral("a charge that is not a text or a shell count out of 0 to 12"));
-            ion.charges[size_t(k)] = charges[k].toString();
-            ion.shells[size_t(k)] = shells[k].toInt();
+            ion.charges[size_t(k)] = r.text(charges[k], field + QStringLiteral(".charges[%1]").arg(k));
+            ion.shells[size_t(k)] = r.whole(shells[k], field + QStringLiteral(".shells[%1]").arg(k), 0, 12);
         }
         ions_.push_back(ion);
     }

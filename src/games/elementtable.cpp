@@ -2,12 +2,11 @@
 
 #include "platform/basics.h"
 #include "platform/color.h"
+#include "platform/contentreader.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace quillon {
@@ -17,116 +16,20 @@ namespace {
 constexpr int kCells = 111;
 constexpr int kColumns = 18;
 
-qsizetype skipBlanks(const QByteArray& t, qsizetype p)
-{
-    while (p < t.size() && QChar::isSpace(static_cast<uchar>(t[p])))
-        ++p;
-    return p;
-}
+struct Reader : ql::ContentReader {
+    using ql::ContentReader::ContentReader;
 
-// The end of the JSON string that starts at `p` (just past its closing quote).
-qsizetype skipString(const QByteArray& t, qsizetype p)
-{
-    for (++p; p < t.size(); ++p) {
-        if (t[p] == '\\')
-            ++p;
-        else if (t[p] == '"')
-            return p + 1;
-    }
-    return p;
-}
-
-// Where the value of `key` (an object's member) or of element `index` (an array's) starts,
-// for the object or array that starts at `p`; -1 if it has none.
-qsizetype memberAt(const QByteArray& t, qsizetype p, const QString& key, int index)
-{
-    if (p < 0 || p >= t.size() || (t[p] != '{' && t[p] != '['))
-        return -1;
-    const bool inArray = t[p] == '[';
-    int depth = 0;
-    int element = 0;
-    for (qsizetype q = p; q < t.size(); ++q) {
-        const char c = t[q];
-        if (c == '"') {
-            const qsizetype end = skipString(t, q);
-            if (!inArray && depth == 1 && t.mid(q + 1, end - q - 2) == key.toUtf8()) {
-                const qsizetype colon = skipBlanks(t, end);
-                if (colon < t.size() && t[colon] == ':')
-                    return skipBlanks(t, colon + 1);
-            }
-            q = end - 1;
-        } else if (c == '{' || c == '[') {
-            if (++depth == 1 && inArray && index == 0) {
-                const qsizetype first = skipBlanks(t, q + 1);
-                return first < t.size() && t[first] != ']' ? first : -1;
-            }
-        } else if (c == '}' || c == ']') {
-            if (--depth == 0)
-                return -1;
-        } else if (c == ',' && depth == 1 && inArray && ++element == index) {
-            return skipBlanks(t, q + 1);
-        }
-    }
-    return -1;
-}
-
-// The line (from 1) where a field such as "grid[3].cells" is written, or that of the
-// nearest enclosing value that can be found.
-int lineOfField(const QByteArray& t, const QString& field)
-{
-    static const QRegularExpression part(QStringLiteral(R"(([A-Za-z]+)|\[(\d+)\])"));
-    qsizetype at = skipBlanks(t, 0);
-    qsizetype found = at;
-    for (auto it = part.globalMatch(field); it.hasNext() && at >= 0;) {
-        const auto m = it.next();
-        at = m.captured(1).isEmpty() ? memberAt(t, at, {}, m.captured(2).toInt()) : memberAt(t, at, m.captured(1), -1);
-        if (at >= 0)
-            found = at;
-    }
-    return static_cast<int>(t.left(found).count('\n')) + 1;
-}
-
-struct Reader {
-    QString file;
-    QByteArray json;
-
-    [[noreturn]] void fail(const QString& field, const QString& what) const
+    // The keys of `o` are `keys`, all of them.
+    void onlyKeys(const QJsonObject& o, const QString& field, std::initializer_list<const char*> keys) const
     {
-        throw ql::ContentError(QStringLiteral("%1:%2: %3: %4").arg(file).arg(lineOfField(json, field)).arg(field, what));
+        ql::ContentReader::onlyKeys(o, field, keys);
+        for (const char* k : keys)
+            required(o, field, k);
     }
 
-    void onlyKeys(const QJsonObject& o, const QString& field, const QSet<QString>& keys) const
-    {
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (!keys.contains(it.key()))
-                fail(field.isEmpty() ? it.key() : field + QLatin1Char('.') + it.key(),
-                     QStringLiteral("unknown key \"%1\"").arg(it.key()));
-        for (const QString& k : keys)
-            if (!o.contains(k))
-                fail(field.isEmpty() ? QStringLiteral("the table") : field, QStringLiteral("\"%1\" is missing").arg(k));
-    }
+    QString text(const QJsonValue& v, const QString& field) const { return name(v, field); }
 
-    QString text(const QJsonValue& v, const QString& field) const
-    {
-        if (!v.isString() || v.toString().isEmpty())
-            fail(field, QStringLiteral("must be a text that is not empty"));
-        return v.toString();
-    }
-
-    int16_t whole(const QJsonValue& v, const QString& field, int lo, int hi) const
-    {
-        const double d = v.toDouble(-1e9);
-        if (!v.isDouble() || d != static_cast<int>(d) || d < lo || d > hi)
-            fail(field, QStringLiteral("must be a whole number from %1 to %2").arg(lo).arg(hi));
-        return static_cast<int16_t>(d);
-    }
-
-    QJsonArray array(const QJsonValue& v, const QString& field, qsizetype size = -1) const
-    {
-        if (!v.isArray() || (size >= 0 && v.toArray().size() != size))
-            fail(field, size >= 0 ? QStringLiteral("must be a list of %1").arg(size) : QStringLiteral("must be a list"));
-        return v.toArray();
-    }
+    int16_t whole(const QJsonValue& v, const QString& field, int lo, int hi) const { return whole16(v, field, lo, hi); }
 
     std::pair<int16_t, int16_t> cellRange(const QJsonValue& v, const QString& field) const
     {
@@ -148,7 +51,7 @@ struct Reader {
 
     QuestionSets questions(const QJsonValue& v, const QString& field) const
     {
-        const QJsonObject o = v.toObject();
+        const QJsonObject o = object(v, field);
         onlyKeys(o, field, {"periodPrompt", "periods", "families", "groups"});
         QuestionSets q;
         q.periodPrompt = text(o.value(QLatin1String("periodPrompt")), field + QStringLiteral(".periodPrompt"));
@@ -160,7 +63,7 @@ struct Reader {
         const QJsonArray families = array(o.value(QLatin1String("families")), field + QStringLiteral(".families"));
         for (qsizetype i = 0; i < families.size(); ++i) {
             const QString f = field + QStringLiteral(".families[%1]").arg(i);
-            const QJsonObject fam = families[i].toObject();
+            const QJsonObject fam = object(families[i], f);
             const bool byColour = fam.contains(QLatin1String("bodyColour"));
             onlyKeys(fam, f, {"prompt", byColour ? "bodyColour" : "elements"});
             FamilyQuestion fq;
@@ -189,14 +92,8 @@ struct Reader {
 
 ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
 {
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        const int line = static_cast<int>(json.left(err.offset).count('\n')) + 1;
-        throw ql::ContentError(QStringLiteral("%1:%2: not a JSON object (%3)").arg(fileName).arg(line).arg(err.errorString()));
-    }
-    const Reader r{fileName, json};
-    const QJsonObject o = doc.object();
+    const QJsonObject o = ql::parseJsonObject(fileName, json);
+    const Reader r(fileName, json);
     r.onlyKeys(o, {},
                {"elements", "grid", "loweredRows", "loweredBy", "hydrogenBetween", "nonMetals", "staircase", "questions"});
 
@@ -204,7 +101,7 @@ ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
     const QJsonArray elements = r.array(o.value(QLatin1String("elements")), QStringLiteral("elements"), kCells);
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const QString field = QStringLiteral("elements[%1]").arg(i);
-        const QJsonObject e = elements[i].toObject();
+        const QJsonObject e = r.object(elements[i], field);
         r.onlyKeys(e, field, {"number", "symbol", "name", "mass"});
         if (r.whole(e.value(QLatin1String("number")), field + QStringLiteral(".number"), 1, kCells) != i + 1)
             r.fail(field + QStringLiteral(".number"), QStringLiteral("must be %1: the elements go in order").arg(i + 1));
@@ -217,7 +114,7 @@ ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
     const QJsonArray grid = r.array(o.value(QLatin1String("grid")), QStringLiteral("grid"));
     for (qsizetype i = 0; i < grid.size(); ++i) {
         const QString field = QStringLiteral("grid[%1]").arg(i);
-        const QJsonObject g = grid[i].toObject();
+        const QJsonObject g = r.object(grid[i], field);
         r.onlyKeys(g, field, {"cells", "row", "firstColumn"});
         CellRun run;
         std::tie(run.first, run.last) = r.cellRange(g.value(QLatin1String("cells")), field + QStringLiteral(".cells"));
@@ -244,7 +141,7 @@ ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
     const QJsonArray stairs = r.array(o.value(QLatin1String("staircase")), QStringLiteral("staircase"));
     for (qsizetype i = 0; i < stairs.size(); ++i) {
         const QString field = QStringLiteral("staircase[%1]").arg(i);
-        const QJsonObject st = stairs[i].toObject();
+        const QJsonObject st = r.object(stairs[i], field);
         r.onlyKeys(st, field, {"cell", "edge", "trim"});
         StairLine line;
         line.cell = r.whole(st.value(QLatin1String("cell")), field + QStringLiteral(".cell"), 0, kCells - 1);

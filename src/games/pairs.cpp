@@ -5,6 +5,7 @@
 #include "frame/setup.h"
 #include "platform/color.h"
 #include "platform/content.h"
+#include "platform/contentreader.h"
 #include "platform/numtext.h"
 #include "platform/picture.h"
 #include "platform/random.h"
@@ -48,20 +49,12 @@ int cardIndex(int col, int row) { return Pairs::kColumns * row + col + 1; }
 
 std::array<QString, Pairs::kCards + 1> Pairs::readCardTexts(const ql::WindowContent& content)
 {
-    const QString where = content.name + QStringLiteral(".json: pairs: ");
-    for (auto it = content.pairs.begin(); it != content.pairs.end(); ++it)
-        if (it.key() != QLatin1String("cards"))
-            throw ql::ContentError(where + it.key() + QStringLiteral(": unknown key"));
-    const QJsonValue cards = content.pairs.value(QLatin1String("cards"));
-    if (!cards.isArray() || cards.toArray().size() != Pairs::kCards)
-        throw ql::ContentError(where + QStringLiteral("cards: must list %1 texts, the symbols and then their names").arg(Pairs::kCards));
+    const ql::ContentReader r(content, QStringLiteral("pairs"));
+    r.onlyKeys(content.pairs, {}, {"cards"});
+    const QJsonArray cards = r.arrayAt(content.pairs, {}, "cards", Pairs::kCards);
     std::array<QString, Pairs::kCards + 1> texts;
-    for (int i = 1; i <= Pairs::kCards; ++i) {
-        const QJsonValue v = cards.toArray().at(i - 1);
-        if (!v.isString() || v.toString().isEmpty())
-            throw ql::ContentError(where + QStringLiteral("cards[%1]: must be a text").arg(i - 1));
-        texts[static_cast<size_t>(i)] = v.toString();
-    }
+    for (int i = 1; i <= Pairs::kCards; ++i)
+        texts[static_cast<size_t>(i)] = r.name(cards.at(i - 1), QStringLiteral("cards[%1]").arg(i - 1));
     return texts;
 }
 

@@ -1,11 +1,11 @@
 #include "content.h"
 #include "color.h"
+#include "contentreader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -21,12 +21,7 @@ QJsonObject readJsonObject(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw ContentError(QStringLiteral("%1: cannot be read").arg(path));
-    QJsonParseError err;
-    const QByteArray text = f.readAll();
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        throw ContentError(QStringLiteral("%1:%2: not a JSON object (%3)").arg(path).arg(1 + text.left(err.offset).count('\n')).arg(err.errorString()));
-    return doc.object();
+    return parseJsonObject(path, f.readAll());
 }
 
 const QJsonObject& sharedStyles()
@@ -119,33 +114,20 @@ const KeyRule* ruleFor(const QString& key, Kind kind)
     return nullptr;
 }
 
-bool isWhole(const QJsonValue& v) { return v.isDouble() && v.toDouble() == std::floor(v.toDouble()); }
-
 // What is wrong with `v` as a value of `rule`, or empty.
 QString valueFault(const KeyRule& rule, const QJsonValue& v)
 {
     switch (rule.type) {
-    case ValueType::Text: return v.isString() ? QString() : QStringLiteral("must be a string");
-    case ValueType::Bool: return v.isBool() ? QString() : QStringLiteral("must be true or false");
-    case ValueType::Whole:
-        if (!isWhole(v) || v.toDouble() < rule.lo || v.toDouble() > rule.hi)
-            return QStringLiteral("must be a whole number from %1 to %2").arg(rule.lo).arg(rule.hi);
-        return {};
+    case ValueType::Text: return textFault(v);
+    case ValueType::Bool: return flagFault(v);
+    case ValueType::Whole: return wholeFault(v, rule.lo, rule.hi);
     case ValueType::Number: return v.isDouble() ? QString() : QStringLiteral("must be a number");
     case ValueType::Four: {
         const QJsonArray a = v.toArray();
         const bool ok = v.isArray() && a.size() == 4 && std::all_of(a.begin(), a.end(), [](const QJsonValue& x) { return x.isDouble(); });
         return ok ? QString() : QStringLiteral("must be four numbers (twips)");
     }
-    case ValueType::Colour:
-        if (!v.isString())
-            return QStringLiteral("must be a colour string");
-        try {
-            parseColor(v.toString());
-        } catch (const ContentError& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return {};
+    case ValueType::Colour: return colourFault(v);
     case ValueType::Font: {
         if (!v.isObject())
             return QStringLiteral("must be an object {\"name\", \"size\", \"bold\", \"italic\", \"underline\"}");
@@ -295,7 +277,7 @@ struct Parser {
             throw ContentError(file + QStringLiteral(": a control has no name"));
         if (o.contains(QLatin1String("index"))) {
             const QJsonValue index = o.value(QLatin1String("index"));
-            if (!isWhole(index) || index.toDouble() < 0 || index.toDouble() > 32767)
+            if (!wholeFault(index, 0, 32767).isEmpty())
                 throw ContentError(QStringLiteral("%1: %2.index: must be a whole number from 0 to 32767").arg(file, c.name));
             c.index = static_cast<int16_t>(index.toInt());
         }
@@ -403,14 +385,7 @@ const ControlSpec* WindowContent::find(const QString& key) const { return findIn
 
 WindowContent parseWindowContent(const QString& fileName, const QByteArray& json)
 {
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        throw ContentError(QStringLiteral("%1:%2: not a JSON object (%3)")
-                               .arg(fileName)
-                               .arg(1 + json.left(err.offset).count('\n'))
-                               .arg(err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("not an object")));
-    const QJsonObject o = doc.object();
+    const QJsonObject o = parseJsonObject(fileName, json);
     static const QSet<QString> windowKeys = {"window", "caption", "backColor", "size", "font", "icon", "border",
                                              "maximized", "page", "drag", "deal", "balancer", "pairs", "quiz", "builder", "controls", "styles"};
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -442,6 +417,8 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
     const QHash<QString, int> dealLines = readDealLists(fileName, json, o.value(QLatin1String("deal")).toObject());
 
     WindowContent w;
+    w.file = fileName;
+    w.text = json;
     w.name = o.value(QLatin1String("window")).toString();
     if (w.name.isEmpty())
         throw ContentError(fileName + QStringLiteral(": \"window\" is missing"));

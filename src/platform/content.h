@@ -31,6 +31,8 @@ struct ControlSpec {
 
 struct WindowContent {
     QString name;
+    QString file;    // as faults name it: "Elementsobj.json"
+    QByteArray text; // the file's text, for the line of a fault
     QString caption;
     QColor backColor;
     Twips width = 15360, height = 11520;

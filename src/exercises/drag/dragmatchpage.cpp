@@ -6,6 +6,7 @@
 #include "frame/setup.h"
 #include "platform/color.h"
 #include "platform/content.h"
+#include "platform/contentreader.h"
 #include "platform/numtext.h"
 #include "platform/picture.h"
 
@@ -34,29 +35,14 @@ bool catches(const ql::Label& slot, float x, float y)
     return left < x && x < right && top < y && y < bottom;
 }
 
-// Reads the "drag" object of a window's content; every fault names the file and the field.
-class DragReader {
+// Reads the "drag" object of a window's content; every fault names the file, the line and the field.
+class DragReader : public ql::ContentReader {
 public:
     DragReader(const QJsonObject& drag, const ql::WindowContent& content)
-        : drag_(drag), content_(content), where_(content.name + QStringLiteral(".json: drag: "))
+        : ql::ContentReader(drag == content.drag ? ql::ContentReader(content, QStringLiteral("drag"))
+                                                 : ql::ContentReader(content.name + QStringLiteral(".json"), {}, QStringLiteral("drag"))),
+          drag_(drag), content_(content)
     {
-    }
-
-    [[noreturn]] void fail(const QString& field, const QString& what) const
-    {
-        throw ql::ContentError(where_ + field + QStringLiteral(": ") + what);
-    }
-
-    // Every key of `o` is one of `known`.
-    void onlyKeys(const QJsonObject& o, std::initializer_list<const char*> known, const QString& prefix = {}) const
-    {
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool found = false;
-            for (const char* k : known)
-                found = found || it.key() == QLatin1String(k);
-            if (!found)
-                fail(prefix + it.key(), QStringLiteral("unknown key"));
-        }
     }
 
     // A whole number from 0 to 32767 at o[key]; null gives kNoButton where `nullable`.
@@ -67,28 +53,16 @@ public:
             return fallback;
         if (v.isNull() && nullable)
             return kNoButton;
-        const double d = v.toDouble(-1);
-        if (!v.isDouble() || d != static_cast<double>(static_cast<int>(d)) || d < 0 || d > 32767)
-            fail(field, QStringLiteral("not a whole number from 0 to 32767%1").arg(nullable ? QStringLiteral(" or null") : QString()));
-        return static_cast<int16_t>(d);
+        return whole16(v, field, 0, 32767);
     }
     int16_t number(const char* key, int16_t fallback, bool nullable = false) const
     {
         return number(drag_, key, QString::fromLatin1(key), fallback, nullable);
     }
 
-    // drag[key], refused when it is there with another type.
-    QJsonValue typed(const char* key, QJsonValue::Type type, const char* what) const
-    {
-        const QJsonValue v = drag_.value(QLatin1String(key));
-        if (!v.isUndefined() && v.type() != type)
-            fail(QString::fromLatin1(key), QString::fromLatin1(what));
-        return v;
-    }
-
     QString text(const char* key, const QString& fallback) const
     {
-        return typed(key, QJsonValue::String, "not a string").toString(fallback);
+        return drag_.contains(QLatin1String(key)) ? ContentReader::text(drag_.value(QLatin1String(key)), QString::fromLatin1(key)) : fallback;
     }
 
     // One of the named values.
@@ -96,19 +70,12 @@ public:
     {
         if (!drag_.contains(QLatin1String(key)))
             return fallback;
-        const QString t = text(key, {});
-        QStringList names;
-        for (const auto& [name, value] : values) {
-            if (t == QLatin1String(name))
-                return value;
-            names << QString::fromLatin1(name);
-        }
-        fail(QString::fromLatin1(key), QStringLiteral("unknown value \"%1\" (%2)").arg(t, names.join(QStringLiteral(", "))));
+        return ContentReader::choice(drag_.value(QLatin1String(key)), QString::fromLatin1(key), values);
     }
 
     bool flag(const char* key, bool fallback) const
     {
-        return typed(key, QJsonValue::Bool, "not true or false").toBool(fallback);
+        return drag_.contains(QLatin1String(key)) ? ContentReader::flag(drag_.value(QLatin1String(key)), QString::fromLatin1(key)) : fallback;
     }
 
     // The control the field names must be in the window's content.
@@ -121,13 +88,12 @@ public:
 private:
     const QJsonObject& drag_;
     const ql::WindowContent& content_;
-    QString where_;
 };
 
 DragMatchLayout readLayout(const QJsonObject& drag, const ql::WindowContent& content)
 {
     const DragReader r(drag, content);
-    r.onlyKeys(drag, {"items", "scoring", "scoreText", "scoreLabel", "background", "bar", "hover", "scoreHides",
+    r.onlyKeys(drag, {}, {"items", "scoring", "scoreText", "scoreLabel", "background", "bar", "hover", "scoreHides",
                       "nav", "startAgain", "checkScore", "newQuestion", "ownItemCount"});
     DragMatchLayout l;
     if (!drag.contains(QLatin1String("items")))
@@ -138,23 +104,15 @@ DragMatchLayout readLayout(const QJsonObject& drag, const ql::WindowContent& con
     l.scoring = r.choice("scoring", l.scoring, {{"index", Scoring::ScoreByIndex}, {"caption", Scoring::ScoreByCaption}});
     l.scoreText = r.choice("scoreText", l.scoreText, {{"correct", ScoreTextForm::Correct}, {"scored", ScoreTextForm::Scored}});
     l.scoreLabel = r.text("scoreLabel", l.scoreLabel);
-    if (drag.contains(QLatin1String("background"))) {
-        const QString background = r.text("background", {});
-        try {
-            l.background = ql::parseColor(background);
-        } catch (const ql::ContentError& e) {
-            r.fail(QStringLiteral("background"), QString::fromUtf8(e.what()));
-        }
-    }
+    if (drag.contains(QLatin1String("background")))
+        l.background = r.colour(drag.value(QLatin1String("background")), QStringLiteral("background"));
     l.bar = r.choice("bar", l.bar, {{"blueNoArrow", BarPicture::BlueNoArrow}, {"greyNoArrow", BarPicture::GreyNoArrow}});
     l.hover = r.choice("hover", l.hover, {{"hand", ButtonHover::HandOnly}, {"highlight", ButtonHover::Highlight}});
     l.scoreHides = r.choice("scoreHides", l.scoreHides, {{"drop", ScoreHides::OnDrop}, {"cardMove", ScoreHides::OnCardMove}});
 
     const QJsonValue nav = drag.value(QLatin1String("nav"));
-    if (!nav.isUndefined() && !nav.isObject())
-        r.fail(QStringLiteral("nav"), QStringLiteral("not an object"));
-    const QJsonObject navKeys = nav.toObject();
-    r.onlyKeys(navKeys, {"menu", "previous", "next"}, QStringLiteral("nav."));
+    const QJsonObject navKeys = nav.isUndefined() ? QJsonObject() : r.object(nav, QStringLiteral("nav"));
+    r.onlyKeys(navKeys, QStringLiteral("nav"), {"menu", "previous", "next"});
     l.nav.menu = r.number(navKeys, "menu", QStringLiteral("nav.menu"), l.nav.menu);
     l.nav.previous = r.number(navKeys, "previous", QStringLiteral("nav.previous"), l.nav.previous);
     l.nav.next = r.number(navKeys, "next", QStringLiteral("nav.next"), l.nav.next);

@@ -1,9 +1,9 @@
 #include "balancingexamples.h"
 #include "frame/windowclasses.h"
 
-#include "exercises/quiz/jsonfields.h"
 #include "platform/color.h"
 #include "platform/content.h"
+#include "platform/contentreader.h"
 #include "platform/numtext.h"
 
 namespace quillon {
@@ -18,7 +18,7 @@ constexpr int kRows = 4;
 class BallReader {
 public:
     BallReader(const ql::WindowContent& content, const BalancerSettings& settings)
-        : r_(content.name + QStringLiteral(".json: balancer: ")), content_(content), settings_(settings)
+        : r_(content, QStringLiteral("balancer")), content_(content), settings_(settings)
     {
     }
 
@@ -26,9 +26,9 @@ public:
     {
         const QString at = QString::fromLatin1(kBallsKey);
         const QJsonObject o = r_.object(settings_.extra, at);
-        r_.onlyKeys(o, {"elements", "sets", "rows", "letterOffset"}, at);
-        s_.elements = r_.whole(r_.required(o, "elements", at), at + QStringLiteral(".elements"), 1, 100);
-        const QJsonArray sets = r_.array(o, "sets", at);
+        r_.onlyKeys(o, at, {"elements", "sets", "rows", "letterOffset"});
+        s_.elements = r_.whole16(r_.required(o, at, "elements"), at + QStringLiteral(".elements"), 1, 100);
+        const QJsonArray sets = r_.arrayAt(o, at, "sets");
         for (int i = 0; i < sets.size(); ++i) {
             const QString field = at + QStringLiteral(".sets[%1]").arg(i);
             const QJsonArray pair = r_.array(sets[i], field);
@@ -40,10 +40,10 @@ public:
             requireControl(field + QStringLiteral("[1]"), letter, ql::Kind::Label);
             s_.sets.emplace_back(ball, letter);
         }
-        const QJsonArray rows = r_.array(o, "rows", at, 2);
+        const QJsonArray rows = r_.arrayAt(o, at, "rows", 2);
         s_.rowsBelow = r_.twips(rows[0], at + QStringLiteral(".rows[0]"));
         s_.rowStep = r_.twips(rows[1], at + QStringLiteral(".rows[1]"));
-        const QJsonArray offset = r_.array(o, "letterOffset", at, 2);
+        const QJsonArray offset = r_.arrayAt(o, at, "letterOffset", 2);
         s_.letterRight = r_.twips(offset[0], at + QStringLiteral(".letterOffset[0]"));
         s_.letterDown = r_.twips(offset[1], at + QStringLiteral(".letterOffset[1]"));
         for (int q = 0; q < static_cast<int>(settings_.questions.size()); ++q)
@@ -68,22 +68,13 @@ private:
         r_.fail(field, QStringLiteral("%1 is not one of the ball sets").arg(name));
     }
 
-    QColor color(const QJsonValue& v, const QString& field) const
-    {
-        try {
-            return ql::parseColor(r_.text(v, field));
-        } catch (const ql::ContentError& e) {
-            r_.fail(field, QString::fromUtf8(e.what()));
-        }
-    }
-
     BallExample example(int q) const
     {
         const QString at = QStringLiteral("questions[%1].balls").arg(q);
         const QJsonObject o = r_.object(settings_.questions[q].extra, at);
-        r_.onlyKeys(o, {"looks", "columns", "molecules"}, at);
+        r_.onlyKeys(o, at, {"looks", "columns", "molecules"});
         BallExample e;
-        const QJsonArray looks = r_.array(o, "looks", at, static_cast<int>(s_.sets.size()));
+        const QJsonArray looks = r_.arrayAt(o, at, "looks", static_cast<int>(s_.sets.size()));
         for (int i = 0; i < looks.size(); ++i) {
             const QString field = at + QStringLiteral(".looks[%1]").arg(i);
             if (looks[i].isNull()) {
@@ -93,22 +84,22 @@ private:
             const QJsonArray l = r_.array(looks[i], field);
             if (l.size() != 2 && l.size() != 3)
                 r_.fail(field, QStringLiteral("not null, [fill, letter] or [fill, letter, letter colour]"));
-            BallLook look{color(l[0], field + QStringLiteral("[0]")), r_.text(l[1], field + QStringLiteral("[1]")), {}};
+            BallLook look{r_.colour(l[0], field + QStringLiteral("[0]")), r_.text(l[1], field + QStringLiteral("[1]")), {}};
             if (l.size() == 3)
-                look.letterColor = color(l[2], field + QStringLiteral("[2]"));
+                look.letterColor = r_.colour(l[2], field + QStringLiteral("[2]"));
             e.looks.emplace_back(look);
         }
-        const QJsonArray columns = r_.array(o, "columns", at);
+        const QJsonArray columns = r_.arrayAt(o, at, "columns");
         for (int i = 0; i < columns.size(); ++i) {
             const QString field = at + QStringLiteral(".columns[%1]").arg(i);
             const QJsonArray c = r_.array(columns[i], field);
             if (c.size() != 3)
                 r_.fail(field, QStringLiteral("not [ball array, first element, Left]"));
             e.columns.push_back({set(c[0], field + QStringLiteral("[0]")),
-                                 r_.whole(c[1], field + QStringLiteral("[1]"), 0, s_.elements - kRows),
+                                 r_.whole16(c[1], field + QStringLiteral("[1]"), 0, s_.elements - kRows),
                                  r_.twips(c[2], field + QStringLiteral("[2]"))});
         }
-        const QJsonArray terms = r_.array(o, "molecules", at, EquationBalancerPage::kTerms);
+        const QJsonArray terms = r_.arrayAt(o, at, "molecules", EquationBalancerPage::kTerms);
         for (int k = 0; k < terms.size(); ++k) {
             const QString termField = at + QStringLiteral(".molecules[%1]").arg(k);
             const QJsonArray balls = r_.array(terms[k], termField);
@@ -120,8 +111,8 @@ private:
                 if (ball.size() != 3)
                     r_.fail(field, QStringLiteral("not [ball array, step, first]"));
                 BallOfMolecule m{set(ball[0], field + QStringLiteral("[0]")),
-                                 r_.whole(ball[1], field + QStringLiteral("[1]"), 0, s_.elements),
-                                 r_.whole(ball[2], field + QStringLiteral("[2]"), 0, s_.elements - 1)};
+                                 r_.whole16(ball[1], field + QStringLiteral("[1]"), 0, s_.elements),
+                                 r_.whole16(ball[2], field + QStringLiteral("[2]"), 0, s_.elements - 1)};
                 // Every molecule the highest coefficient asks for has its ball.
                 if (m.step * (settings_.max - 1) + m.first >= s_.elements)
                     r_.fail(field, QStringLiteral("molecule %1 would need element %2 of %3")
@@ -132,7 +123,7 @@ private:
         return e;
     }
 
-    JsonFields r_;
+    ql::ContentReader r_;
     const ql::WindowContent& content_;
     const BalancerSettings& settings_;
     BallSettings s_;

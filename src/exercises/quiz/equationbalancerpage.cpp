@@ -1,8 +1,8 @@
 #include "equationbalancerpage.h"
 
-#include "exercises/quiz/jsonfields.h"
 #include "frame/pointers.h"
 #include "platform/content.h"
+#include "platform/contentreader.h"
 #include "platform/numtext.h"
 
 namespace quillon {
@@ -27,19 +27,19 @@ constexpr ql::Twips kArrowEnd = 6120;
 constexpr ql::Twips kBoxBeforeFormula = 720;
 constexpr ql::Twips kPlusBeforeBox = 480;
 
-BalancerQuestion readQuestion(const JsonFields& r, const QJsonValue& v, const QString& at, int16_t max,
+BalancerQuestion readQuestion(const ql::ContentReader& r, const QJsonValue& v, const QString& at, int16_t max,
                               const char* extraKey)
 {
     const QJsonObject o = r.object(v, at);
     std::vector<const char*> keys = {"terms", "right", "formulaLefts", "arrow", "subscripts"};
     if (extraKey)
         keys.push_back(extraKey);
-    r.onlyKeys(o, keys, at);
+    r.onlyKeys(o, at, keys);
     BalancerQuestion q;
-    const QJsonArray terms = r.array(o, "terms", at, 4);
-    const QJsonArray right = r.array(o, "right", at, 4);
-    const QJsonArray lefts = r.array(o, "formulaLefts", at, 4);
-    const QJsonArray arrow = r.array(o, "arrow", at, 2);
+    const QJsonArray terms = r.arrayAt(o, at, "terms", 4);
+    const QJsonArray right = r.arrayAt(o, at, "right", 4);
+    const QJsonArray lefts = r.arrayAt(o, at, "formulaLefts", 4);
+    const QJsonArray arrow = r.arrayAt(o, at, "arrow", 2);
     for (int k = 0; k < 4; ++k) {
         const QString term = at + QStringLiteral(".terms[%1]").arg(k);
         q.terms[k] = r.text(terms[k], term);
@@ -52,7 +52,7 @@ BalancerQuestion readQuestion(const JsonFields& r, const QJsonValue& v, const QS
     }
     q.arrowX = r.twips(arrow[0], at + QStringLiteral(".arrow[0]"));
     q.shaftStart = r.twips(arrow[1], at + QStringLiteral(".arrow[1]"));
-    const QJsonArray subs = r.array(o, "subscripts", at, kSubscripts);
+    const QJsonArray subs = r.arrayAt(o, at, "subscripts", kSubscripts);
     for (int j = 0; j < kSubscripts; ++j) {
         const QString field = at + QStringLiteral(".subscripts[%1]").arg(j);
         const QJsonArray s = r.array(subs[j], field);
@@ -73,24 +73,24 @@ BalancerQuestion readQuestion(const JsonFields& r, const QJsonValue& v, const QS
 
 BalancerSettings readBalancerSettings(const ql::WindowContent& content, const char* extraKey)
 {
-    const JsonFields r(content.name + QStringLiteral(".json: balancer: "));
+    const ql::ContentReader r(content, QStringLiteral("balancer"));
     const QJsonObject& b = content.balancer;
     if (b.isEmpty())
-        r.fail(QStringLiteral("balancer"), QStringLiteral("is missing"));
+        r.fail({}, QStringLiteral("is missing"));
     std::vector<const char*> keys = {"max", "boxAtOne", "questions"};
     if (extraKey)
         keys.push_back(extraKey);
-    r.onlyKeys(b, keys);
+    r.onlyKeys(b, {}, keys);
     BalancerSettings s;
-    s.max = r.whole(r.required(b, "max", {}), QStringLiteral("max"), 2, 9);
-    s.boxAtOne = r.choice<BoxAtOne>(b, "boxAtOne", {{"hidden", BoxAtOne::Hidden}, {"empty", BoxAtOne::Empty}});
-    const QJsonArray questions = r.array(b, "questions", {});
+    s.max = r.whole(r.required(b, {}, "max"), QStringLiteral("max"), 2, 9);
+    s.boxAtOne = r.choice<BoxAtOne>(r.required(b, {}, "boxAtOne"), QStringLiteral("boxAtOne"), {{"hidden", BoxAtOne::Hidden}, {"empty", BoxAtOne::Empty}});
+    const QJsonArray questions = r.arrayAt(b, {}, "questions");
     if (questions.isEmpty() || questions.size() > EquationBalancerPage::kTableSize)
         r.fail(QStringLiteral("questions"), QStringLiteral("1 to %1 equations").arg(EquationBalancerPage::kTableSize));
     for (int q = 0; q < questions.size(); ++q)
         s.questions.push_back(readQuestion(r, questions[q], QStringLiteral("questions[%1]").arg(q), s.max, extraKey));
     if (extraKey)
-        s.extra = r.required(b, extraKey, {});
+        s.extra = r.required(b, {}, extraKey);
     return s;
 }
 

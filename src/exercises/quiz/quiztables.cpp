@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/content.h"
+#include "platform/contentreader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,19 +13,16 @@ namespace quillon {
 
 namespace {
 
-// Reads one table of the "quiz" object; every fault names the file, the row and the field.
+// Reads one table of the "quiz" object; every fault names the file, the line, the row and the field.
 class TableReader {
 public:
     TableReader(const ql::WindowContent& content, const char* list)
-        : list_(QString::fromLatin1(list)), where_(content.name + QStringLiteral(".json: quiz: "))
+        : r_(content, QStringLiteral("quiz")), list_(QString::fromLatin1(list))
     {
-        for (auto it = content.quiz.begin(); it != content.quiz.end(); ++it)
-            if (it.key() != list_)
-                fail(it.key(), QStringLiteral("unknown key"));
-        const QJsonValue v = content.quiz.value(list_);
-        if (!v.isArray() || v.toArray().isEmpty())
-            fail(list_, QStringLiteral("is missing or not a list of rows"));
-        rows_ = v.toArray();
+        r_.onlyKeys(content.quiz, {}, {list});
+        rows_ = r_.arrayAt(content.quiz, {}, list);
+        if (rows_.isEmpty())
+            r_.fail(list_, QStringLiteral("must list at least one row"));
     }
 
     qsizetype size() const { return rows_.size(); }
@@ -32,17 +30,9 @@ public:
     // Row i, whose keys must all be among `known`.
     QJsonObject row(qsizetype i, std::initializer_list<const char*> known)
     {
-        row_ = i;
-        if (!rows_[i].isObject())
-            fail({}, QStringLiteral("not an object"));
-        const QJsonObject o = rows_[i].toObject();
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool found = false;
-            for (const char* k : known)
-                found = found || it.key() == QLatin1String(k);
-            if (!found)
-                fail(it.key(), QStringLiteral("unknown key"));
-        }
+        row_ = QStringLiteral("%1[%2]").arg(list_).arg(i);
+        const QJsonObject o = r_.object(rows_[i], row_);
+        r_.onlyKeys(o, row_, known);
         return o;
     }
 
@@ -51,34 +41,22 @@ public:
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined() && !required)
             return {};
-        if (!v.isString())
-            fail(QString::fromLatin1(key), v.isUndefined() ? QStringLiteral("is missing") : QStringLiteral("not a string"));
-        return v.toString();
+        return r_.text(v, ql::ContentReader::join(row_, key));
     }
 
     int16_t number(const QJsonValue& v, const QString& field, int low, int high) const
     {
-        const double d = v.toDouble(-1e9);
-        if (!v.isDouble() || d != static_cast<double>(static_cast<int>(d)) || d < low || d > high)
-            fail(field, QStringLiteral("not a whole number from %1 to %2").arg(low).arg(high));
-        return static_cast<int16_t>(d);
+        return r_.whole16(v, ql::ContentReader::join(row_, field), low, high);
     }
 
-    [[noreturn]] void fail(const QString& field, const QString& what) const
-    {
-        QString at = where_;
-        if (row_ >= 0)
-            at += QStringLiteral("%1[%2]").arg(list_).arg(row_) + (field.isEmpty() ? QString() : QStringLiteral(".") + field);
-        else
-            at += field;
-        throw ql::ContentError(at + QStringLiteral(": ") + what);
-    }
+    // A fault of the current row's `field`.
+    [[noreturn]] void fail(const QString& field, const QString& what) const { r_.fail(ql::ContentReader::join(row_, field), what); }
 
 private:
+    ql::ContentReader r_;
     QString list_;
-    QString where_;
+    QString row_;
     QJsonArray rows_;
-    qsizetype row_ = -1;
 };
 
 // "2,8,1" into its shells; refuses anything but whole numbers parted by commas.
