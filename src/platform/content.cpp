@@ -324,57 +324,37 @@ const ControlSpec* findIn(const std::vector<ControlSpec>& list, const QString& k
     return nullptr;
 }
 
-// The word lists of a "deal" object: each a list of texts that are not empty. Returns the line
-// of each list in the file; a fault names the file, the line and the list's entry.
-QHash<QString, int> readDealLists(const QString& fileName, const QByteArray& json, const QJsonObject& deal)
+// The word lists of a "deal" object: each a list of texts that are not empty.
+void checkDealLists(const QString& fileName, const QByteArray& json, const QJsonObject& deal)
 {
-    QHash<QString, int> lines;
-    const qsizetype dealAt = json.indexOf("\"deal\"");
-    lines.insert(QString(), static_cast<int>(1 + json.left(std::max<qsizetype>(dealAt, 0)).count('\n')));
+    const ContentReader r(fileName, json, QStringLiteral("deal"));
     for (auto it = deal.begin(); it != deal.end(); ++it) {
-        const qsizetype at = json.indexOf("\"" + it.key().toUtf8() + "\"", dealAt);
-        const int line = static_cast<int>(1 + json.left(at < 0 ? dealAt : at).count('\n'));
-        lines.insert(it.key(), line);
-        const auto fail = [&](const QString& field, const QString& what) {
-            throw ContentError(QStringLiteral("%1:%2: deal.%3: %4").arg(fileName).arg(line).arg(field, what));
-        };
-        if (!it->isArray())
-            fail(it.key(), QStringLiteral("must be a list of texts"));
-        const QJsonArray list = it->toArray();
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (!list[i].isString() || list[i].toString().isEmpty())
-                fail(QStringLiteral("%1[%2]").arg(it.key()).arg(i), QStringLiteral("must be a text that is not empty"));
-        }
+        const QJsonArray list = r.array(it.value(), it.key());
+        for (qsizetype i = 0; i < list.size(); ++i)
+            r.name(list[i], QStringLiteral("%1[%2]").arg(it.key()).arg(i));
     }
-    return lines;
 }
 
 } // namespace
 
 QStringList dealList(const WindowContent& content, const QString& list, int least, int most)
 {
-    const auto fail = [&](const QString& what) -> QStringList {
-        throw ContentError(QStringLiteral("%1.json:%2: deal.%3: %4").arg(content.name).arg(content.dealLines.value(list, content.dealLines.value(QString(), 1))).arg(list, what));
-    };
-    const QJsonValue v = content.deal.value(list);
-    if (v.isUndefined())
-        return fail(QStringLiteral("is missing"));
+    const ContentReader r(content, QStringLiteral("deal"));
+    const QJsonArray v = r.array(r.required(content.deal, {}, list.toUtf8().constData()), list);
+    if (v.size() < least || v.size() > most)
+        r.fail(list, least == most ? QStringLiteral("%1 entries, not %2").arg(least).arg(v.size())
+                                   : QStringLiteral("%1 to %2 entries, not %3").arg(least).arg(most).arg(v.size()));
     QStringList texts;
-    for (const QJsonValue& t : v.toArray())
+    for (const QJsonValue& t : v)
         texts << t.toString();
-    if (texts.size() < least || texts.size() > most)
-        return fail(least == most ? QStringLiteral("%1 entries, not %2").arg(least).arg(texts.size())
-                                  : QStringLiteral("%1 to %2 entries, not %3").arg(least).arg(most).arg(texts.size()));
     return texts;
 }
 
 void onlyDealLists(const WindowContent& content, const QStringList& lists)
 {
-    for (auto it = content.deal.begin(); it != content.deal.end(); ++it) {
+    for (auto it = content.deal.begin(); it != content.deal.end(); ++it)
         if (!lists.contains(it.key()))
-            throw ContentError(QStringLiteral("%1.json:%2: deal.%3: unknown list (%4)")
-                                   .arg(content.name).arg(content.dealLines.value(it.key(), 1)).arg(it.key(), lists.join(QStringLiteral(", "))));
-    }
+            ContentReader(content, QStringLiteral("deal")).fail(it.key(), QStringLiteral("unknown list (%1)").arg(lists.join(QStringLiteral(", "))));
 }
 
 void registerContentExpander(const QString& key, ContentExpander expand) { expanders().insert(key, std::move(expand)); }
@@ -414,7 +394,7 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
         if (!fault.isEmpty())
             throw ContentError(QStringLiteral("%1:%2: %3: %4").arg(fileName).arg(line()).arg(it.key(), fault));
     }
-    const QHash<QString, int> dealLines = readDealLists(fileName, json, o.value(QLatin1String("deal")).toObject());
+    checkDealLists(fileName, json, o.value(QLatin1String("deal")).toObject());
 
     WindowContent w;
     w.file = fileName;
@@ -442,7 +422,6 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
     w.page = o.value(QLatin1String("page")).toObject();
     w.drag = o.value(QLatin1String("drag")).toObject();
     w.deal = o.value(QLatin1String("deal")).toObject();
-    w.dealLines = dealLines;
     w.builder = o.value(QLatin1String("builder")).toObject();
     w.balancer = o.value(QLatin1String("balancer")).toObject();
     w.pairs = o.value(QLatin1String("pairs")).toObject();

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QJsonObject>
 #include <QJsonArray>
-#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -43,7 +42,6 @@ struct WindowContent {
     QJsonObject page; // reveal rules of an information page; empty elsewhere
     QJsonObject drag; // settings of a drag-and-drop exercise; empty elsewhere
     QJsonObject deal; // the word lists a page deals from at random: lists of texts by name
-    QHash<QString, int> dealLines; // the line of each of those lists in the file ("": of the object)
     QJsonObject builder; // layout of a builder page; empty elsewhere
     QJsonObject balancer; // equations and settings of an equation balancer; empty elsewhere
     QJsonObject pairs; // the cards of the pairs game; empty elsewhere

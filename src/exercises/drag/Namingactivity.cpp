@@ -2,6 +2,7 @@
 #include "frame/windowclasses.h"
 
 #include "platform/content.h"
+#include "platform/contentreader.h"
 #include "platform/random.h"
 
 #include <QSet>
@@ -27,8 +28,8 @@ NamingActivityPage::NamingActivityPage(QString className, int leastNonMetals) : 
     const int sharing = (kRows + static_cast<int>(nonMetals_.size()) - 1) / static_cast<int>(nonMetals_.size());
     metals_ = ql::dealList(content, QStringLiteral("metals"), sharing, kMostWords);
     if (QSet<QString>(metals_.begin(), metals_.end()).size() < sharing)
-        throw ql::ContentError(QStringLiteral("%1.json:%2: deal.metals: %3 rows share a non-metal, so at least %3 different metals are needed")
-                                   .arg(contentName()).arg(content.dealLines.value(QStringLiteral("metals"))).arg(sharing));
+        ql::ContentReader(content, QStringLiteral("deal"))
+            .fail(QStringLiteral("metals"), QStringLiteral("%1 rows share a non-metal, so at least %1 different metals are needed").arg(sharing));
 }
 
 void NamingActivityPage::drawNonMetalsInTurn(size_t rows)
