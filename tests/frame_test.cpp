@@ -289,18 +289,24 @@ TEST_F(CourseTest, PageSetUpReportsAFailingStepAndGoesOn)
     }
 }
 
-// Right of the bar, where the window shows its bare background, no button caption spills
-// over: "Menu" is wider than its box and is cut at the box's edge.
+// The bar picture ends at 15180 twips (Left 11520, Width 3660), pixel column 1012, and the
+// navigation buttons lie beneath it. Right of it, along the bar's rows, every page shows what it
+// shows just above the bar: no button's box, border or caption pokes out.
 TEST_F(CourseTest, NothingPaintsRightOfTheBar)
 {
-    for (int p : {1, 7, 24}) {
+    const int barRight = (11520 + 3660) / 15, barTop = 10440 / 15, barBottom = (10440 + 495) / 15;
+    for (int p = 1; p <= 92; ++p) {
         SCOPED_TRACE(p);
         ql::Form& page = openPage(p);
         const QImage shot = page.window()->grab().toImage();
-        const QColor background = shot.pixelColor(1020, 690);
-        for (int x = 1013; x < 1024; ++x)
-            for (int y = 697; y < 729; ++y)
-                ASSERT_EQ(shot.pixelColor(x, y), background) << x << "," << y;
+        int stray = 0;
+        QString first;
+        for (int x = barRight; x < 1024; ++x)
+            for (int y = barTop; y < barBottom; ++y)
+                if (shot.pixelColor(x, y) != shot.pixelColor(x, barTop - 1) && stray++ == 0)
+                    first = QStringLiteral("%1,%2 is %3 under %4").arg(x).arg(y).arg(shot.pixelColor(x, y).name(),
+                                                                          shot.pixelColor(x, barTop - 1).name());
+        EXPECT_EQ(stray, 0) << "page " << p << ": " << first.toStdString();
         page.Unload();
     }
 }
