@@ -12,7 +12,6 @@
 
 namespace quillon {
 
-using ql::LoadPicture;
 
 Intro0::Intro0() : Form(QStringLiteral("intro0"))
 {
@@ -53,15 +52,9 @@ void Intro0::Form_Load()
     if (HideDesktop == 1)
         check.setValue(1);
 
-    image(QStringLiteral("Image1")).setPicture(LoadPicture(QStringLiteral("Images\\glasspole3.jpg")));
-    image(QStringLiteral("Image3"), 0).setPicture(LoadPicture(QStringLiteral("Images\\glasspipe.jpg")));
-    image(QStringLiteral("Image10")).setPicture(LoadPicture(QStringLiteral("Images\\buttons.jpg")));
-    image(QStringLiteral("Image11")).setPicture(LoadPicture(QStringLiteral("Images\\buttons0.jpg")));
+    // The pictures come with the content; the pipes of the page list share the first one's.
     for (int16_t i = 1; i <= kMenuRows; ++i)
         image(QStringLiteral("Image3"), i).setPicture(image(QStringLiteral("Image3"), 0).picture());
-    image(QStringLiteral("Image2"), 0).setPicture(LoadPicture(QStringLiteral("Images\\ovrin3.bmp")));
-    image(QStringLiteral("Image4"), 0).setPicture(LoadPicture(QStringLiteral("Images\\glass2.jpg")));
-    image(QStringLiteral("Image5")).setPicture(LoadPicture(QStringLiteral("Images\\BOOK02.ICO")));
 
     ql::Label& button0 = label(QStringLiteral("Label2"), 0);
     ql::Image& glass0 = image(QStringLiteral("Image4"), 0);

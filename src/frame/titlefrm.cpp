@@ -1,10 +1,10 @@
 #include "titlefrm.h"
+#include "codepictures.h"
 #include "course.h"
 #include "intro0.h"
 #include "pagetable.h"
 #include "setup.h"
 
-#include "platform/numtext.h"
 #include "platform/screen.h"
 
 namespace quillon {
@@ -19,9 +19,7 @@ Titlefrm::Titlefrm() : Form(QStringLiteral("Titlefrm"))
 
 QString Titlefrm::frameFile(int frame)
 {
-    const QString digits = ql::StrNoBlank(frame);
-    return (frame < 10 ? QStringLiteral("opening\\zizize0") : QStringLiteral("opening\\zizize")) + digits +
-           QStringLiteral(".jpg");
+    return codepictures::titleFrame(frame);
 }
 
 void Titlefrm::Form_Load()
@@ -38,7 +36,7 @@ void Titlefrm::Form_Load()
 void Titlefrm::Timer1_Timer()
 {
     StepCounter = StepCounter.value_or(0) + 1;
-    if (*StepCounter == 50)
+    if (*StepCounter == codepictures::kTitleFrames)
         StepCounter = 0;
     pictureBox(QStringLiteral("Picture1")).setPicture(ql::LoadPicture(frameFile(*StepCounter)));
 }

@@ -46,8 +46,6 @@ void Dialasum2::Form_Load()
     ql::Shape& band = shape(QStringLiteral("Shape1"));
     band.setBackColor(ql::RGB(128, 128, 255));
     band.setBorderColor(ql::RGB(128, 128, 255));
-    image(kHolder, 0).setPicture(ql::LoadPicture(QStringLiteral("Images\\dial3.jpg")));
-    image(kHolder, 1).setPicture(ql::LoadPicture(QStringLiteral("Images\\dial4.jpg")));
     DialCentreX = 7680;
     DialCentreY = 5400;
     DialRadius = 4200;

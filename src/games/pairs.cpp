@@ -1,6 +1,7 @@
 #include "pairs.h"
 #include "frame/windowclasses.h"
 
+#include "frame/codepictures.h"
 #include "frame/course.h"
 #include "frame/setup.h"
 #include "platform/color.h"
@@ -76,7 +77,7 @@ std::optional<std::pair<int, int>> Pairs::cardAt(float X, float Y, int gridLeft,
 
 QString Pairs::rewardFrameFile(int frame)
 {
-    return QStringLiteral("secret\\secret%1.jpg").arg(frame, 2, 10, QLatin1Char('0'));
+    return codepictures::rewardFrame(frame);
 }
 
 Pairs::Pairs()
@@ -111,7 +112,6 @@ void Pairs::Form_Load()
     showBar(BarPicture::BlueNoArrow);
     setBackColor(kGameBlue);
     ql::Image& backTemplate = image(kBack, 0);
-    backTemplate.setPicture(ql::LoadPicture(QStringLiteral("images\\pairs3.jpg")));
     backTemplate.setVisible(false);
     StepCounter = 0;
     GridLeft = 80;

@@ -8,6 +8,7 @@
 // element whose symbol is text i.
 #pragma once
 
+#include "frame/codepictures.h"
 #include "pages/pagewindow.h"
 
 #include <array>
@@ -28,7 +29,7 @@ public:
     static constexpr int kRows = 4;
     static constexpr int kCards = kColumns * kRows;
     static constexpr int kPairs = kCards / 2;
-    static constexpr int kRewardFrames = 20;
+    static constexpr int kRewardFrames = codepictures::kRewardFrames;
 
     // The card (column, row) whose press zone holds the point (X, Y) in twips, if any. The
     // zones follow the grid pitch, 100 twips inside each card's top-left corner, and are

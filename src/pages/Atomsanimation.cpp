@@ -1,7 +1,7 @@
 #include "Atomsanimation.h"
 #include "frame/windowclasses.h"
+#include "frame/codepictures.h"
 
-#include "platform/numtext.h"
 #include "platform/picture.h"
 
 namespace quillon {
@@ -13,9 +13,7 @@ Atomsanimation::Atomsanimation() : InfoPage(QStringLiteral("Atomsanimation"))
 
 QString Atomsanimation::frameFile(int frame)
 {
-    const QString digits = ql::StrNoBlank(frame);
-    return (frame < 10 ? QStringLiteral("heatom\\quillo0") : QStringLiteral("heatom\\quillo")) + digits +
-           QStringLiteral(".jpg");
+    return codepictures::heliumFrame(frame);
 }
 
 void Atomsanimation::Timer1_Timer()

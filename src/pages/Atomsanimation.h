@@ -4,6 +4,7 @@
 #pragma once
 
 #include "infopage.h"
+#include "frame/codepictures.h"
 
 namespace quillon {
 
@@ -11,7 +12,7 @@ class Atomsanimation : public InfoPage {
 public:
     Atomsanimation();
 
-    static constexpr int kFrames = 30;
+    static constexpr int kFrames = codepictures::kHeliumFrames;
     // "heatom\quillo07.jpg" for frame 7, "heatom\quillo23.jpg" for frame 23.
     static QString frameFile(int frame);
 

@@ -1,5 +1,6 @@
 // The argon page: an information page on the blue bar whose light bulb starts blinking at
-// the first arrow click, lit for one tick of Timer1 and dark for the next, until the page closes.
+// the first arrow click, lit for one tick of Timer1 and dark for the next, until the page closes
+// (the two pictures are the content's blink).
 #pragma once
 
 #include "infopage.h"
@@ -12,9 +13,6 @@ public:
 
 protected:
     void afterStep(int step) override;
-
-private:
-    void Timer1_Timer();
 };
 
 } // namespace quillon

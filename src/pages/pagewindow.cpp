@@ -1,5 +1,6 @@
 #include "pagewindow.h"
 
+#include "frame/codepictures.h"
 #include "frame/course.h"
 #include "frame/intro0.h"
 #include "frame/pagetable.h"
@@ -33,8 +34,8 @@ void PageWindow::showBar(BarPicture bar)
     switch (bar) {
     case BarPicture::Grey: picture = menuWindow().image(QStringLiteral("Image10")).picture(); break;
     case BarPicture::GreyNoArrow: picture = menuWindowImage11(); break;
-    case BarPicture::Blue: picture = ql::LoadPicture(QStringLiteral("Images\\bluebuttons.jpg")); break;
-    case BarPicture::BlueNoArrow: picture = ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg")); break;
+    case BarPicture::Blue: picture = ql::LoadPicture(codepictures::blueBar()); break;
+    case BarPicture::BlueNoArrow: picture = ql::LoadPicture(codepictures::blueBarNoArrow()); break;
     }
     image(QStringLiteral("Image10")).setPicture(picture);
 }

@@ -1,5 +1,6 @@
 #include "moleculesmodels.h"
 #include "frame/windowclasses.h"
+#include "frame/codepictures.h"
 
 #include "frame/pointers.h"
 #include "frame/setup.h"
@@ -59,7 +60,7 @@ void Moleculesmodels::calculate()
     MoleculeFormula = molecules_[static_cast<size_t>(MoleculeCounter)].key;
     ql::Image& picture = image(QStringLiteral("Image2"));
     picture.setVisible(false);
-    const ql::Picture model = ql::LoadPicture(QStringLiteral("Images\\") + MoleculeFormula + QStringLiteral(".jpg"));
+    const ql::Picture model = ql::LoadPicture(codepictures::moleculeModel(MoleculeFormula));
     // A picture that cannot be read ends the step here: the picture area stays empty.
     if (model.isEmpty())
         return;
