@@ -1,6 +1,7 @@
 // A mistake in a window's content is refused when it is read, naming the file, the line and
 // the field, instead of falling back to a default.
 #include "platform/basics.h"
+#include "platform/color.h"
 #include "platform/content.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,32 @@ TEST(StrictContent, DealListsAreCheckedWithFileLineAndList)
     const ql::WindowContent sound = ql::parseWindowContent(QStringLiteral("W.json"), deal(R"("names": ["hydrogen", "helium"])"));
     EXPECT_NO_THROW(symbolsAndNames(sound));
     EXPECT_EQ(ql::dealList(sound, QStringLiteral("names"), 2, 2), QStringList({QStringLiteral("hydrogen"), QStringLiteral("helium")}));
+}
+
+// A window's style may start from a shared style and override some of its keys; the control's
+// own keys override both.
+TEST(StrictContent, AStyleStartsFromASharedStyle)
+{
+    const QByteArray styles = R"("styles": {"bigCard": {"style": "dragCard", "font": {"name": "Arial", "size": 24, "bold": true}},
+                                             "loop": {"style": "loop"}})";
+    const ql::WindowContent w = ql::parseWindowContent(
+        QStringLiteral("W.json"),
+        windowWith(R"({"style": "bigCard", "name": "Label2", "index": 0, "box": [0, 0, 100, 100], "alignment": "left"})", styles));
+    const QJsonObject card = w.find(QStringLiteral("Label2(0)"))->props;
+    // From the shared card: opaque, black, bordered, yellow text.
+    EXPECT_EQ(card.value(QLatin1String("backStyle")).toInt(), 1);
+    EXPECT_EQ(ql::parseColor(card.value(QLatin1String("backColor")).toString()), QColor(0, 0, 0));
+    EXPECT_EQ(ql::parseColor(card.value(QLatin1String("foreColor")).toString()), QColor(255, 255, 0));
+    EXPECT_EQ(card.value(QLatin1String("border")).toInt(), 1);
+    // The window's style's font, the control's alignment.
+    EXPECT_EQ(card.value(QLatin1String("font")).toObject().value(QLatin1String("size")).toDouble(), 24);
+    EXPECT_EQ(card.value(QLatin1String("alignment")).toString(), QStringLiteral("left"));
+
+    // A window style's base is a shared style: one naming itself, or an unknown one, is refused.
+    for (const char* style : {"loop", "nosuch"}) {
+        SCOPED_TRACE(style);
+        const QString error = refusal(windowWith(QByteArray(R"({"style": ")") + style + R"(", "name": "Label2", "box": [0, 0, 1, 1]})", styles));
+        EXPECT_TRUE(error.contains(QLatin1String("style"))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QLatin1String("W.json"))) << error.toStdString();
+    }
 }

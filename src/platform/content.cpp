@@ -256,16 +256,30 @@ struct Parser {
         return false;
     }
 
+    // The keys of a style: the window's own or, failing that, a shared one. A style that names
+    // a "style" of its own starts from that shared style and overrides its keys.
+    QJsonObject styleKeys(const QString& style, bool windowsOwn = true, int depth = 0) const
+    {
+        const QJsonValue s = windowsOwn && styles.contains(style) ? styles.value(style) : sharedStyles().value(style);
+        if (!s.isObject())
+            throw ContentError(QStringLiteral("%1: unknown style \"%2\"").arg(file, style));
+        QJsonObject keys = s.toObject();
+        if (!keys.contains(QLatin1String("style")))
+            return keys;
+        if (depth >= 8)
+            throw ContentError(QStringLiteral("%1: style \"%2\" starts from itself").arg(file, style));
+        QJsonObject base = styleKeys(keys.value(QLatin1String("style")).toString(), false, depth + 1);
+        for (auto it = keys.begin(); it != keys.end(); ++it)
+            if (it.key() != QLatin1String("style"))
+                base.insert(it.key(), it.value());
+        return base;
+    }
+
     ControlSpec control(const QJsonObject& raw)
     {
         QJsonObject o;
-        if (raw.contains(QLatin1String("style"))) {
-            const QString style = raw.value(QLatin1String("style")).toString();
-            const QJsonValue s = styles.contains(style) ? styles.value(style) : sharedStyles().value(style);
-            if (!s.isObject())
-                throw ContentError(QStringLiteral("%1: unknown style \"%2\"").arg(file, style));
-            o = s.toObject();
-        }
+        if (raw.contains(QLatin1String("style")))
+            o = styleKeys(raw.value(QLatin1String("style")).toString());
         for (auto it = raw.begin(); it != raw.end(); ++it)
             if (it.key() != QLatin1String("style"))
                 o.insert(it.key(), it.value());
