@@ -45,31 +45,8 @@ fail() {
   exit 1
 }
 
-# The server picks a free display and tells its number. Another server starting at the same
-# moment can take that display from under it, so a server that does not answer is replaced.
-start_server() {
-  : >"$work/display"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || return 1
-  export DISPLAY=":$(head -n1 "$work/display")"
-  for _ in $(seq 40); do
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  return 1
-}
-for attempt in 1 2 3; do
-  start_server && break
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  [ "$attempt" = 3 ] && { cat "$work/xvfb.log"; echo "walk: Xvfb did not start"; exit 1; }
-done
+. "$(dirname "$0")/../xserver.sh"
+start_virtual_server "$work" || { echo "walk: Xvfb did not start"; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # One line per visible window of the course: id, width x height, left, top, caption.
