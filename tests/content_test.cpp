@@ -176,8 +176,11 @@ QStringList missingFromManifest(const QList<NamedPicture>& named, const QSet<QSt
 // `allowed`, as "file:line: text".
 QStringList pictureNamesInCode(const QString& dir, const QString& allowed)
 {
-    static const QRegularExpression literal(QStringLiteral(R"re("([^"\n]+\.(?:jpe?g|bmp|gif|png|ico|cur))")re"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    // A literal that ends like a picture file, or starts in a picture folder (a name put
+    // together from a folder, a key and an ending).
+    static const QRegularExpression literal(
+        QStringLiteral(R"re("([^"\n]+\.(?:jpe?g|bmp|gif|png|ico|cur)|(?:images|opening|heatom|secret)\\\\[^"\n]*)")re"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList found;
     QDirIterator it(dir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -262,8 +265,10 @@ TEST(Content, APictureNamedInCodeButMissingIsCaught)
     write(QStringLiteral("codepictures.cpp"), "QString handPointer() { return QStringLiteral(\"Images\\\\H_POINT.cur\"); }\n");
     write(QStringLiteral("page.cpp"), "// the bulb, \"Images\\\\lightbulbon.jpg\" when lit\n"
                                       "int x = 1; // \"Images\\\\comment.jpg\"\n"
-                                      "image(kBulb).setPicture(ql::LoadPicture(QStringLiteral(\"Images\\\\stray.JPG\")));\n");
+                                      "image(kBulb).setPicture(ql::LoadPicture(QStringLiteral(\"Images\\\\stray.JPG\")));\n"
+                                      "return QStringLiteral(\"heatom\\\\quillo\") + digits + QStringLiteral(\".jpg\");\n");
     const QStringList strays = pictureNamesInCode(src.path(), QStringLiteral("codepictures.cpp"));
-    ASSERT_EQ(strays.size(), 1) << strays.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(strays.size(), 2) << strays.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(strays[0].endsWith(QStringLiteral("page.cpp:3: Images\\\\stray.JPG"))) << strays[0].toStdString();
+    EXPECT_TRUE(strays[1].endsWith(QStringLiteral("page.cpp:4: heatom\\\\quillo"))) << strays[1].toStdString();
 }
