@@ -42,6 +42,7 @@ TEST_P(BuilderSoak, SlotsAlwaysMatchThePieces)
         case 1: pupil.click(page.label(QStringLiteral("Label3"), rng() % 2 ? 1 : 4)); break;
         case 2: pupil.drag(x, y, uniform(-3000, 18000), uniform(-3000, 14000), rng() % 3 ? Qt::LeftButton : Qt::RightButton); break;
         case 3: pupil.click(x, y); break;
+        case 4: pupil.doubleClick(x, y); break;
         default: {
             // Over the board, where the slots are.
             const ql::Control& board = page.control(page.layout().board.name, page.layout().board.index);

@@ -1,8 +1,27 @@
 #include "course_fixture.h"
 
+#include "frame/grey.h"
+#include "frame/titlefrm.h"
 #include "platform/random.h"
 
 namespace testing_quillon {
+
+ql::Form* windowInFront()
+{
+    ql::Form* menu = nullptr;
+    ql::Form* title = nullptr;
+    for (ql::Form* f : ql::loadedForms()) {
+        if (f == &quillon::backdropWindow())
+            continue;
+        if (f == quillon::createdPageForm(0))
+            menu = f;
+        else if (f == &quillon::titleWindow())
+            title = f;
+        else if (f->isVisible())
+            return f;
+    }
+    return title ? title : menu;
+}
 
 int CourseTest::programEnds = 0;
 
@@ -17,6 +36,7 @@ void CourseTest::SetUp()
     ql::setFixedSeed(12345);
     programEnds = 0;
     quillon::setProgramEndHook([] { ++programEnds; });
+    Pupil::setFrontWindow(windowInFront);
 }
 
 void CourseTest::TearDown()
@@ -26,6 +46,7 @@ void CourseTest::TearDown()
     ql::setShell(nullptr);
     ql::setFixedSeed(std::nullopt);
     quillon::setProgramEndHook(nullptr);
+    Pupil::setFrontWindow(nullptr);
 }
 
 ql::Form& CourseTest::openPage(int page)

@@ -22,6 +22,9 @@ public:
     void open(const QString& target) override { opened << target; }
 };
 
+// The window the pupil sees in front: a page, else the title window, else the menu.
+ql::Form* windowInFront();
+
 class CourseTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -37,6 +37,10 @@ public:
                         Unload();
                 });
             }
+        // Only the cards answer a double click.
+        on(QStringLiteral("Card_DblClick"), [this](int16_t i, const ql::MouseArgs&) {
+            log << QStringLiteral("%1.DblClick").arg(ql::controlKey(QStringLiteral("Card"), i));
+        });
     }
     QStringList log;
     bool unloadOnClick = false;
@@ -187,6 +191,45 @@ TEST_F(PlatformTest, ACopyOfARunningTimerTicksOnTheEventLoop)
     loop.exec();
     EXPECT_TRUE(bench.log.contains(QStringLiteral("Tick(1).Timer 0 0,0"))) << bench.log.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(bench.log.contains(QStringLiteral("Tick(0).Timer 0 0,0")));
+}
+
+// A double click as a pupil makes it: where the window answers DblClick the second press
+// raises it instead of a press and a click; elsewhere the second press is a click of its own.
+TEST_F(PlatformTest, ASecondQuickClickIsADblClickWhereOneIsAnsweredElseAClick)
+{
+    struct Case {
+        const char* what;
+        float x, y;
+        QStringList events;
+    };
+    const Case cases[] = {
+        {"a card", 300, 300,
+         {"Card(0).MouseMove 0 300,300", "Card(0).MouseDown 1 300,300", "Card(0).MouseUp 1 300,300", "Card(0).Click 0 0,0",
+          "Card(0).DblClick", "Card(0).MouseUp 1 300,300"}},
+        {"another card of the array", 2250, 750,
+         {"Card(5).MouseMove 0 750,750", "Card(5).MouseDown 1 750,750", "Card(5).MouseUp 1 750,750", "Card(5).Click 0 0,0",
+          "Card(5).DblClick", "Card(5).MouseUp 1 750,750"}},
+        {"the bare window", 4995, 1995,
+         {"Form.MouseMove 0 4995,1995", "Form.MouseDown 1 4995,1995", "Form.MouseUp 1 4995,1995", "Form.Click 0 0,0",
+          "Form.MouseDown 1 4995,1995", "Form.MouseUp 1 4995,1995", "Form.Click 0 0,0"}},
+        {"a check box", 150, 3150, {"Check1.MouseMove 0 150,150", "Check1.Click 0 0,0", "Check1.Click 0 0,0"}},
+        {"an option not chosen", 3150, 3150, {"Option1(1).MouseMove 0 150,150", "Option1(1).Click 0 0,0"}},
+    };
+    Pupil pupil(bench);
+    for (const Case& c : cases) {
+        bench.log.clear();
+        pupil.doubleClick(c.x, c.y);
+        EXPECT_EQ(bench.log, c.events) << c.what;
+    }
+    EXPECT_EQ(bench.checkBox(QStringLiteral("Check1")).Value(), 0) << "ticked, then cleared";
+    EXPECT_TRUE(bench.option(QStringLiteral("Option1"), 1).Value());
+    EXPECT_FALSE(bench.option(QStringLiteral("Option1"), 0).Value());
+
+    // The click after a double click is a plain click again.
+    bench.log.clear();
+    pupil.click(300, 300);
+    EXPECT_EQ(bench.log, (QStringList{"Card(0).MouseMove 0 300,300", "Card(0).MouseDown 1 300,300",
+                                      "Card(0).MouseUp 1 300,300", "Card(0).Click 0 0,0"}));
 }
 
 TEST_F(PlatformTest, ACopyOfATickedBoxIsTickedWithoutAClick)

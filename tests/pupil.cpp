@@ -4,6 +4,12 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+// Qt's entry for mouse input from the window system, exported by QtGui for tests: Qt itself
+// tells a double click from the times of the presses, as it does for a real one.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
 namespace testing_quillon {
 
 void settle()
@@ -21,7 +27,7 @@ QPointF Pupil::centreOf(const ql::Control& c)
     return p;
 }
 
-void Pupil::send(QEvent::Type type, float x, float y, Qt::MouseButton button)
+void Pupil::send(QEvent::Type type, float x, float y, Qt::MouseButton button, int timestamp)
 {
     QWidget* top = form_->window();
     if (!top->isVisible())
@@ -33,6 +39,10 @@ void Pupil::send(QEvent::Type type, float x, float y, Qt::MouseButton button)
         held_ |= button;
     else if (type == QEvent::MouseButtonRelease)
         held_ &= ~Qt::MouseButtons(button);
+    if (timestamp) {
+        qt_handleMouseEvent(window, local, global, held_, button, type, Qt::NoModifier, timestamp);
+        return;
+    }
     QMouseEvent ev(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held_, Qt::NoModifier);
     QApplication::sendEvent(window, &ev);
 }
@@ -46,6 +56,35 @@ void Pupil::click(float x, float y, Qt::MouseButton b)
     moveTo(x, y);
     press(x, y, b);
     release(x, y, b);
+}
+
+namespace {
+Pupil::FrontWindow& frontWindow()
+{
+    static Pupil::FrontWindow front;
+    return front;
+}
+} // namespace
+
+void Pupil::setFrontWindow(FrontWindow front) { frontWindow() = std::move(front); }
+
+void Pupil::doubleClick(float x, float y, Qt::MouseButton b)
+{
+    // Times of the window system's clock: far from the last double click, one apart within it.
+    static int clock = 0;
+    clock += 100000;
+    send(QEvent::MouseMove, x, y, Qt::NoButton, clock);
+    send(QEvent::MouseButtonPress, x, y, b, ++clock);
+    send(QEvent::MouseButtonRelease, x, y, b, ++clock);
+    // The pointer stays where it is: a window that took the place of this one gets the rest.
+    if (!form_->isLoaded() || !form_->isVisible()) {
+        ql::Form* front = frontWindow() ? frontWindow()() : nullptr;
+        if (!front)
+            return;
+        form_ = front;
+    }
+    send(QEvent::MouseButtonPress, x, y, b, ++clock);
+    send(QEvent::MouseButtonRelease, x, y, b, ++clock);
 }
 
 void Pupil::drag(float fromX, float fromY, float toX, float toY, Qt::MouseButton b)

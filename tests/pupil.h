@@ -9,6 +9,7 @@
 #include <QPointF>
 
 #include <QString>
+#include <functional>
 #include <ostream>
 
 // Readable QStrings in test failure messages.
@@ -26,14 +27,25 @@ public:
     void release(float x, float y, Qt::MouseButton button = Qt::LeftButton);
     void click(float x, float y, Qt::MouseButton button = Qt::LeftButton);
     void drag(float fromX, float fromY, float toX, float toY, Qt::MouseButton button = Qt::LeftButton);
+    // A quick second click, made as the window system makes one: Qt turns the second press
+    // into a double-click event and delivers press, release, double-click, release.
+    // When the first click closed the window, the second half goes to the window in front.
+    void doubleClick(float x, float y, Qt::MouseButton button = Qt::LeftButton);
 
     // The centre of a control, in twips of the window.
     static QPointF centreOf(const ql::Control& c);
     void hover(const ql::Control& c) { const QPointF p = centreOf(c); moveTo(float(p.x()), float(p.y())); }
     void click(const ql::Control& c) { const QPointF p = centreOf(c); click(float(p.x()), float(p.y())); }
+    void doubleClick(const ql::Control& c) { const QPointF p = centreOf(c); doubleClick(float(p.x()), float(p.y())); }
+
+    // Which window lies in front once the pupil's own has closed (nullptr: none the test knows).
+    using FrontWindow = std::function<ql::Form*()>;
+    static void setFrontWindow(FrontWindow front);
 
 private:
-    void send(QEvent::Type type, float x, float y, Qt::MouseButton button);
+    // timestamp 0: the event goes straight to the window; else it comes in as from the window
+    // system, at that time.
+    void send(QEvent::Type type, float x, float y, Qt::MouseButton button, int timestamp = 0);
     ql::Form* form_;
     Qt::MouseButtons held_;
 };

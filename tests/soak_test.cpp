@@ -1,38 +1,14 @@
-// A long random session: thousands of clicks, moves and drags on whatever window is on
+// A long random session: thousands of clicks, double clicks, moves and drags on whatever window is on
 // top, page switches included. Any fault caught in a handler fails the test; run it in a
 // sanitizer build to catch leaks and memory errors too.
 #include "course_fixture.h"
 
-#include "frame/grey.h"
-#include "frame/intro0.h"
 #include "frame/titlefrm.h"
 
 #include <random>
 
 using namespace quillon;
 using namespace testing_quillon;
-
-namespace {
-
-// The window the pupil sees in front: a page, else the title window, else the menu.
-ql::Form* windowInFront()
-{
-    ql::Form* menu = nullptr;
-    ql::Form* title = nullptr;
-    for (ql::Form* f : ql::loadedForms()) {
-        if (f == &backdropWindow())
-            continue;
-        if (f == createdPageForm(0))
-            menu = f;
-        else if (f == &titleWindow())
-            title = f;
-        else if (f->isVisible())
-            return f;
-    }
-    return title ? title : menu;
-}
-
-} // namespace
 
 TEST_F(CourseTest, ThousandsOfRandomActionsNeverFault)
 {
@@ -52,11 +28,16 @@ TEST_F(CourseTest, ThousandsOfRandomActionsNeverFault)
         for (ql::Control* c : front->controls())
             if (c->Visible() && c->kind() != ql::Kind::Timer && c->kind() != ql::Kind::Line)
                 targets.push_back(c);
-        switch (rng() % 6) {
+        switch (rng() % 8) {
         case 0: pupil.moveTo(uniform(0, w), uniform(0, h)); break;
         case 1: pupil.click(uniform(0, w), uniform(0, h)); break;
         case 2: pupil.drag(uniform(0, w), uniform(0, h), uniform(-w / 4, w * 1.25f), uniform(-h / 4, h * 1.25f),
                            rng() % 4 ? Qt::LeftButton : Qt::RightButton);
+            break;
+        case 3: pupil.doubleClick(uniform(0, w), uniform(0, h)); break;
+        case 4:
+            if (!targets.empty())
+                pupil.doubleClick(*targets[rng() % targets.size()]);
             break;
         default:
             if (!targets.empty())

@@ -436,6 +436,11 @@ void Form::onPlain(const QString& handlerName, std::function<void()> h)
     on(handlerName, [h = std::move(h)](int16_t, const MouseArgs&) { h(); });
 }
 
+bool Form::handles(const QString& control, const QString& event) const
+{
+    return handlers_.contains(control + QLatin1Char('_') + event);
+}
+
 void Form::raiseEvent(const QString& control, const QString& event, int16_t index, const MouseArgs& args)
 {
     const QString key = control + QLatin1Char('_') + event;

@@ -95,6 +95,8 @@ public:
     // Runs the handler "<control>_<event>" (Label3_Click, Form_MouseMove, Timer1_Timer), if
     // any, through the fault guard.
     void raiseEvent(const QString& control, const QString& event, int16_t index, const MouseArgs& args);
+    // Whether the window has a handler "<control>_<event>".
+    bool handles(const QString& control, const QString& event) const;
 
 protected:
     virtual void Form_Load() {}

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace ql {
 
@@ -69,6 +70,7 @@ void ControlHost::detachFromForm()
     form_ = nullptr;
     capturing_ = false;
     captured_ = nullptr;
+    doubleClicked_ = false;
     for (ControlHost* child : findChildren<ControlHost*>(Qt::FindDirectChildrenOnly))
         child->detachFromForm();
 }
@@ -123,14 +125,29 @@ void ControlHost::mousePressEvent(QMouseEvent* e)
     if (!capturing_) {
         capturing_ = true;
         captured_ = hitTest(pos);
+        doubleClicked_ = false;
     }
     raiseOn(captured_, "MouseDown", argsFor(captured_, pos, buttonMask(e->button()), e->modifiers()));
 }
 
 void ControlHost::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    // A quick second click counts as a click of its own.
-    mousePressEvent(e);
+    if (!form_)
+        return;
+    const QPointF pos = e->position();
+    Control* target = capturing_ ? captured_ : hitTest(pos);
+    const QString name = target ? target->name() : eventName();
+    if (e->button() != Qt::LeftButton || !form_->handles(name, QStringLiteral("DblClick"))) {
+        // A quick second click counts as a click of its own.
+        mousePressEvent(e);
+        return;
+    }
+    if (!capturing_) {
+        capturing_ = true;
+        captured_ = target;
+    }
+    doubleClicked_ = true;
+    raiseOn(target, "DblClick", MouseArgs{});
 }
 
 void ControlHost::mouseMoveEvent(QMouseEvent* e)
@@ -153,9 +170,10 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* e)
         capturing_ = false;
         captured_ = nullptr;
     }
+    const bool secondOfDouble = e->button() == Qt::LeftButton && std::exchange(doubleClicked_, false);
     raiseOn(target, "MouseUp", argsFor(target, pos, buttonMask(e->button()), e->modifiers()));
     // A click is a left press and release over the same control.
-    if (form_ && e->button() == Qt::LeftButton) {
+    if (form_ && e->button() == Qt::LeftButton && !secondOfDouble) {
         const bool inside = target ? (target->Visible() && target->Enabled() && target->contains(pos))
                                    : rect().contains(pos.toPoint());
         if (inside)

@@ -2,7 +2,9 @@
 // stacking order and routes the mouse to them: a press or a move goes to the topmost
 // visible, enabled label or image under the pointer (shapes and lines never take it), or
 // to the host itself; from a press until every button is released, moves and releases go
-// to the pressed control (capture), even outside the window.
+// to the pressed control (capture), even outside the window. A left press and release over
+// the same control is a Click. A quick second click raises DblClick instead of its press and
+// Click where the window handles DblClick for that control; elsewhere it is a click of its own.
 // The form's client area, frames and picture boxes are hosts.
 #pragma once
 
@@ -65,6 +67,7 @@ private:
     std::vector<Control*> stack_;
     bool capturing_ = false;
     Control* captured_ = nullptr; // nullptr while capturing: the bare host
+    bool doubleClicked_ = false;  // the press held now raised DblClick: its release is no Click
 };
 
 // Mouse buttons of Qt as the handlers count them (1 left, 2 right, 4 middle).
