@@ -121,7 +121,7 @@ TEST_F(AtomBuilder, OpensWithEveryElectronOnThePileAndNeverDrawsArgon)
         for (int16_t i = 0; i <= 32; ++i)
             EXPECT_TRUE(at(electron(page, i), 13320, 7440));
         EXPECT_FALSE(page.hasControl(QStringLiteral("Image1"), 33));
-        page.goMenu();
+        Pupil(page).click(page.label(QStringLiteral("Label3"), page.nav().menu));
         settle();
     }
 }

@@ -269,7 +269,7 @@ TEST_F(CourseTest, NamingRowsAlwaysNameEightDifferentCompounds)
         for (uint64_t seed = 1; seed <= 300; ++seed) {
             SCOPED_TRACE(seed);
             ql::setFixedSeed(seed);
-            page.raiseEvent(kButton, QStringLiteral("Click"), 3, {});
+            Pupil(page).click(button(page, 3));
             QSet<QString> answers;
             for (int16_t row = 0; row < 8; ++row) {
                 const QString metal = page.label(QStringLiteral("Label5"), static_cast<int16_t>(2 * row)).Caption();

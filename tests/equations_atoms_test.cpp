@@ -298,8 +298,9 @@ TEST_P(Twins, ArrowStaysButTheCounterRestsAtTheLastStep)
     std::vector<bool> before;
     for (const ql::Control* c : page.controls())
         before.push_back(c->Visible());
+    Pupil pupil(page);
     for (int i = 0; i < 40000; ++i) // past a 16-bit counter's end
-        page.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 4, {});
+        pupil.click(page.label(QStringLiteral("Label3"), 4));
     clickArrow(page);
     EXPECT_EQ(page.PageStep, 2);
     std::vector<bool> after;

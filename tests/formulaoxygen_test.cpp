@@ -26,10 +26,11 @@ TEST_F(CourseTest, OxygenPageCopiesTheAtomPictureAtEveryLoad)
         EXPECT_EQ(page.image(QStringLiteral("Image10")).picture().path(), QStringLiteral("Images\\bluebuttons.jpg"));
 
         // Next, then Previous from the page after it: the page loads afresh.
-        page.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 3, {});
+        Pupil(page).click(page.label(QStringLiteral("Label3"), 3));
         settle();
         ASSERT_FALSE(page.isLoaded());
-        PageForm(kOxygenPage + 1).raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 2, {});
+        ql::Form& next = PageForm(kOxygenPage + 1);
+        Pupil(next).click(next.label(QStringLiteral("Label3"), 2));
         settle();
     }
 }

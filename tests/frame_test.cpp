@@ -87,7 +87,7 @@ TEST_F(CourseTest, MenuRowsAndChapterButtonsOpenTheirPages)
     EXPECT_EQ(CurrentPage, 10);
     // Chapter 7, row 11 is the Nucleus Builder.
     pupil.hover(menu.label(QStringLiteral("Label2"), 7));
-    menu.Label3_Click(11);
+    pupil.click(menu.label(QStringLiteral("Label3"), 11));
     EXPECT_EQ(CurrentPage, 68);
     EXPECT_EQ(PageForm(68).Caption(), QStringLiteral("Atomic Structure"));
 }
@@ -116,7 +116,7 @@ TEST_F(CourseTest, PreviousAndNextSwitchPagesAndReuseTheirObjects)
 TEST_F(CourseTest, NextOnTheLastPageUncoversTheMenu)
 {
     ql::Form& last = openPage(92);
-    last.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 3, {});
+    Pupil(last).click(last.label(QStringLiteral("Label3"), 3));
     EXPECT_EQ(CurrentPage, 93);
     EXPECT_FALSE(last.isLoaded());
     EXPECT_TRUE(menuWindow().isVisible());
@@ -186,10 +186,11 @@ TEST_F(CourseTest, OkOpensTheMenuAndExitCancelComesBack)
     ASSERT_TRUE(menu.isVisible());
 
     // Visit page 45, back to the menu, then Exit and Cancel.
-    menu.Label3_Click(0);
+    Pupil(menu).click(menu.label(QStringLiteral("Label3"), 0));
     CurrentPage = 45;
     ShowCurrentPage();
-    PageForm(45).raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 0, {});
+    ql::Form& page45 = PageForm(45);
+    Pupil(page45).click(page45.label(QStringLiteral("Label3"), 0));
     settle();
     Pupil(menu).click(menu.label(QStringLiteral("Label6"), 0));
     EXPECT_FALSE(menu.isLoaded());
@@ -219,9 +220,9 @@ TEST_F(CourseTest, HideDesktopSurvivesExitAndCancel)
     EXPECT_TRUE(backdropWindow().isVisible());
     EXPECT_EQ(backdropWindow().BackColor(), QColor(48, 133, 214));
 
-    menu.raiseEvent(QStringLiteral("Label6"), QStringLiteral("Click"), 0, {});
+    Pupil(menu).click(menu.label(QStringLiteral("Label6"), 0)); // Exit
     EXPECT_TRUE(backdropWindow().isVisible()) << "the backdrop stays behind the title window";
-    titleWindow().raiseEvent(QStringLiteral("Command1"), QStringLiteral("Click"), ql::kNoIndex, {});
+    Pupil(titleWindow()).click(titleWindow().command(QStringLiteral("Command1"))); // Cancel
     EXPECT_EQ(menu.checkBox(QStringLiteral("Check1")).Value(), 1);
     EXPECT_TRUE(backdropWindow().isVisible());
 

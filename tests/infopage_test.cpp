@@ -87,11 +87,11 @@ TEST_P(InfoPageWalk, RevealsEachStepThenDropsTheArrow)
     EXPECT_EQ(page.currentStep(), page.stepCount());
 
     // Leaving and coming back starts again from step 0.
-    page.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), page.nav().next, {});
+    Pupil(page).click(page.label(QStringLiteral("Label3"), page.nav().next));
     settle();
     // Back with the next page's own Previous button (its index differs by kind of page).
     if (auto* next = dynamic_cast<PageWindow*>(createdPageForm(pageNumber + 1)); next && next->isLoaded())
-        next->goPrevious();
+        Pupil(*next).click(next->label(QString::fromLatin1(next->nav().array), next->nav().previous));
     else
         openPage(pageNumber);
     settle();

@@ -83,7 +83,7 @@ TEST_F(IonBuilder, NoIonIsChosenUntilTheFirstTickWhichMayDrawAnyOfTheFour)
         for (int16_t e = 0; e <= 32; ++e)
             EXPECT_TRUE(at(page.image(QStringLiteral("Image1"), e), 1920, 8280));
         EXPECT_TRUE(label7(page, 0).Caption().endsWith(QStringLiteral(" ion.")));
-        page.goMenu();
+        Pupil(page).click(page.label(QStringLiteral("Label3"), page.nav().menu));
         settle();
     }
     EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 3}));

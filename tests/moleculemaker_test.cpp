@@ -171,7 +171,7 @@ TEST_F(MoleculeBuilder, OpensWithEveryAtomHomeAndNeverDrawsHydrogen)
         for (int16_t i = 0; i < 10; ++i)
             EXPECT_TRUE(atHome(page, i)) << i;
         EXPECT_TRUE(shown(page, QStringLiteral("Label8"), 5));
-        page.goMenu();
+        Pupil(page).click(page.label(QStringLiteral("Label3"), page.nav().menu));
         settle();
     }
 }

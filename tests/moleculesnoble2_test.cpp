@@ -52,9 +52,10 @@ TEST_F(CourseTest, ArgonBulbBlinksFromTheFirstArrowClick)
 
     // Back from the next page: the bulb is dark and still, but the phase is where it was,
     // so the first tick after the next arrow click makes it dark again.
-    page.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 3, {});
+    Pupil(page).click(page.label(QStringLiteral("Label3"), 3)); // Next
     settle();
-    PageForm(kArgonPage + 1).raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 2, {});
+    ql::Form& next = PageForm(kArgonPage + 1);
+    Pupil(next).click(next.label(QStringLiteral("Label3"), 2)); // Previous
     settle();
     ASSERT_TRUE(page.isLoaded());
     EXPECT_EQ(page.BlinkOn, 1);

@@ -66,7 +66,7 @@ TEST_F(NucleusBuilder, OpensWithBothPilesFullAndAnElementOfTheFirstEightChosen)
         EXPECT_FALSE(page.hasControl(QStringLiteral("Image1"), 13));
         EXPECT_FALSE(protonVerdict(page).Visible());
         EXPECT_FALSE(neutronVerdict(page).Visible());
-        page.goMenu();
+        Pupil(page).click(page.label(QStringLiteral("Label3"), page.nav().menu));
         settle();
     }
 }
