@@ -120,11 +120,29 @@ check_page() {
   left=$page_left top=$page_top
 }
 
-"$program" >"$work/course.log" 2>&1 &
-course_pid=$!
+# The course on the server; a start that could not connect to it at all (the server, not the
+# course, at fault) is tried again on a new server.
+title_or_course_gone() { title_shown || ! kill -0 "$course_pid" 2>/dev/null; }
+start_course() {
+  local attempt
+  for attempt in 1 2; do
+    "$program" >"$work/course.log" 2>&1 &
+    course_pid=$!
+    wait_until title_or_course_gone
+    title_shown && return 0
+    kill -0 "$course_pid" 2>/dev/null && return 1
+    grep -q "could not connect to display" "$work/course.log" && [ "$attempt" = 1 ] || return 1
+    echo "walk: the course could not connect to the server; starting both again"
+    wait "$course_pid" 2>/dev/null
+    course_pid=""
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    start_virtual_server "$work" || return 1
+  done
+}
 
 where="the title window"
-wait_until title_shown || fail "the title window did not come up"
+start_course || fail "the title window did not come up"
 read -r _ _ left top _ <<<"$title"
 click_at $(twips_centre 1320 5910 1335 375) # OK
 
