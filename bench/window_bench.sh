@@ -11,12 +11,10 @@ bench="$build/bin/quillon-window-bench"
 [ -x "$bench" ] || { echo "window_bench: quillon-window-bench is not built in $build"; exit 1; }
 
 work=$(mktemp -d)
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+xvfb_pid=""
+trap 'kill $xvfb_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../tests/xserver.sh"
+start_virtual_server "$work" || { echo "window_bench: Xvfb did not start"; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 run() { "$bench" "$@"; }
