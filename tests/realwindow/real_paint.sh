@@ -26,4 +26,15 @@ trap finish EXIT
 . "$(dirname "$0")/../xserver.sh"
 start_virtual_server "$work" || { echo "real-paint: Xvfb did not start"; exit 1; }
 unset WAYLAND_DISPLAY
-QT_QPA_PLATFORM=xcb "$program" "$@"
+# A run that could not connect to the server at all (the server, not the program, at fault) is
+# tried again once on a new server.
+for attempt in 1 2; do
+  QT_QPA_PLATFORM=xcb "$program" "$@" 2>&1 | tee "$work/run.log"
+  status=${PIPESTATUS[0]}
+  [ "$status" = 0 ] && exit 0
+  grep -q "could not connect to display" "$work/run.log" && [ "$attempt" = 1 ] || exit "$status"
+  echo "real-paint: could not connect to the server; starting both again"
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  start_virtual_server "$work" || { echo "real-paint: Xvfb did not start"; exit 1; }
+done
