@@ -13,6 +13,7 @@
 #include "platform/random.h"
 
 #include <QDir>
+#include <functional>
 #include <QEventLoop>
 #include <QImage>
 #include <QTemporaryDir>
@@ -230,6 +231,47 @@ TEST_F(PlatformTest, ASecondQuickClickIsADblClickWhereOneIsAnsweredElseAClick)
     pupil.click(300, 300);
     EXPECT_EQ(bench.log, (QStringList{"Card(0).MouseMove 0 300,300", "Card(0).MouseDown 1 300,300",
                                       "Card(0).MouseUp 1 300,300", "Card(0).Click 0 0,0"}));
+}
+
+// A copy made by Load keeps element 0's value, as a copied check box does, and changes no
+// other option; each later choice, by a click or from code, clears the other options of its
+// own container and of no other.
+TEST_F(PlatformTest, ACopiedOptionKeepsItsValueAndAChoiceClearsOnlyItsContainer)
+{
+    auto option = [this](int16_t i) -> ql::OptionButton& { return bench.option(QStringLiteral("Option1"), i); };
+    Pupil pupil(bench);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<bool> values; // Option1(0), (1), then the copies (2), (3) once they exist
+        QStringList events;
+    };
+    const Step steps[] = {
+        {"the pupil chooses the second option", [&] { pupil.click(3150, 3150); }, {false, true}, {"Option1(1).Click 0 0,0"}},
+        {"a copy of the first, not chosen", [&] { bench.loadElement(QStringLiteral("Option1"), 2); }, {false, true, false}, {}},
+        {"the first chosen from code", [&] { option(0).setValue(true); }, {true, false, false}, {"Option1(0).Click 0 0,0"}},
+        {"a copy of the first, chosen", [&] { bench.loadElement(QStringLiteral("Option1"), 3); }, {true, false, false, true}, {}},
+        {"the chosen copy shown and clicked",
+         [&] {
+             option(3).Move(1500, 3500);
+             option(3).setVisible(true);
+             pupil.click(1650, 3650);
+         },
+         {false, false, false, true},
+         {}}, // already chosen: no Click
+        {"the first clicked", [&] { pupil.click(1650, 3150); }, {true, false, false, false}, {"Option1(0).Click 0 0,0"}},
+        {"the chosen one cleared from code", [&] { option(0).setValue(false); }, {false, false, false, false}, {}},
+    };
+    for (const Step& s : steps) {
+        bench.log.clear();
+        s.act();
+        std::vector<bool> values;
+        for (int16_t i : bench.indices(QStringLiteral("Option1")))
+            values.push_back(option(i).Value());
+        EXPECT_EQ(values, s.values) << s.what;
+        EXPECT_EQ(bench.log.filter(QStringLiteral("Click")), s.events) << s.what;
+        EXPECT_TRUE(bench.option(QStringLiteral("Option2")).Value()) << s.what << ": the option in the frame is of its own group";
+    }
 }
 
 TEST_F(PlatformTest, ACopyOfATickedBoxIsTickedWithoutAClick)

@@ -279,6 +279,8 @@ Control& cloneElement(Form& form, FormWindow& window, const Control& first, int1
         // Before the copy is attached, so setting it raises no Click.
         if (auto* cb = dynamic_cast<CheckBox*>(b))
             cb->setValue(static_cast<const CheckBox&>(first).Value());
+        else if (auto* ob = dynamic_cast<OptionButton*>(b))
+            ob->takeValueOf(static_cast<const OptionButton&>(first));
     } else if (auto* t = dynamic_cast<Timer*>(made.get()))
         t->setInterval(static_cast<const Timer&>(first).Interval());
     if (made->kind() != Kind::Line)

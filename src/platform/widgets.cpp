@@ -36,12 +36,14 @@ private:
 };
 
 // An option button whose caption wraps onto further lines when its box is too narrow for
-// it and tall enough for them, as the course's option captions do.
+// it and tall enough for them, as the course's option captions do. A click chooses it; it
+// never clears it (the others of its container are cleared by OptionButton).
 class WrappingRadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
+    void nextCheckState() override { setChecked(true); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -144,9 +146,18 @@ void CheckBox::setValue(int v)
 OptionButton::OptionButton(QString name, int16_t index, QWidget* parent)
     : ButtonControl(Kind::OptionButton, std::move(name), index, new WrappingRadioButton(parent))
 {
-    QObject::connect(button_, &QAbstractButton::toggled, button_, [this](bool on) { value_ = on; });
+    // Qt would group the option buttons of one parent by itself, and then neither lets a
+    // chosen one be cleared from code nor a copy keep its value: the container's options are
+    // kept exclusive here instead.
+    button_->setAutoExclusive(false);
+    QObject::connect(button_, &QAbstractButton::toggled, button_, [this](bool on) {
+        value_ = on;
+        if (on)
+            clearOthersOfContainer();
+    });
     QObject::connect(button_, &QAbstractButton::pressed, button_, [this] { wasOn_ = value_; });
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this](bool) {
+        clearOthersOfContainer(); // a copy may have kept its value beside this one
         if (!wasOn_)
             raiseClick(this);
     });
@@ -162,6 +173,25 @@ void OptionButton::setValue(bool v)
         value_ = v;
     if (v)
         raiseClick(this);
+}
+
+void OptionButton::takeValueOf(const OptionButton& first)
+{
+    value_ = first.Value();
+    if (button_) {
+        const QSignalBlocker block(button_);
+        button_->setChecked(value_);
+    }
+}
+
+void OptionButton::clearOthersOfContainer()
+{
+    QWidget* container = button_ ? button_->parentWidget() : nullptr;
+    if (!container)
+        return;
+    for (auto* other : container->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other != button_)
+            other->setChecked(false); // its own toggled clears its value
 }
 
 CommandButton::CommandButton(QString name, int16_t index, QWidget* parent)

@@ -55,10 +55,14 @@ class OptionButton : public ButtonControl {
 public:
     OptionButton(QString name, int16_t index, QWidget* parent);
     bool Value() const { return value_; }
-    // Setting it true from code raises Click and clears the other options of its container.
+    // Setting it true from code raises Click and clears the other options of its container;
+    // setting it false clears it alone and raises nothing.
     void setValue(bool v);
+    // A copy made by Load takes element 0's value and changes no other option.
+    void takeValueOf(const OptionButton& first);
 
 private:
+    void clearOthersOfContainer();
     bool value_ = false;
     bool wasOn_ = false; // a click on the option already chosen raises nothing
 };
