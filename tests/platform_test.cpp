@@ -274,6 +274,30 @@ TEST_F(PlatformTest, ACopiedOptionKeepsItsValueAndAChoiceClearsOnlyItsContainer)
     }
 }
 
+// A check box or option button takes a click anywhere in its box, also right of its caption.
+TEST_F(PlatformTest, CheckBoxesAndOptionsTakeAClickAnywhereInTheirBox)
+{
+    struct Case {
+        const char* where;
+        float x, y;
+        QStringList clicks;
+    };
+    const Case cases[] = {
+        {"the check box, right of its caption", 1440, 3060, {"Check1.Click 0 0,0"}},
+        {"the second option, right of its caption", 4440, 3330, {"Option1(1).Click 0 0,0"}},
+        {"just below the check box", 1440, 3420, {"Form.Click 0 0,0"}},
+        {"just right of the second option", 4560, 3150, {"Form.Click 0 0,0"}},
+    };
+    Pupil pupil(bench);
+    for (const Case& c : cases) {
+        bench.log.clear();
+        pupil.click(c.x, c.y);
+        EXPECT_EQ(bench.log.filter(QStringLiteral("Click")), c.clicks) << c.where;
+    }
+    EXPECT_EQ(bench.checkBox(QStringLiteral("Check1")).Value(), 1);
+    EXPECT_TRUE(bench.option(QStringLiteral("Option1"), 1).Value());
+}
+
 TEST_F(PlatformTest, ACopyOfATickedBoxIsTickedWithoutAClick)
 {
     bench.checkBox(QStringLiteral("Box"), 0).setValue(1);

@@ -35,15 +35,26 @@ private:
     Control* control_;
 };
 
+// A check box takes a click anywhere in its box, not only on its square and caption.
+class WholeBoxCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // An option button whose caption wraps onto further lines when its box is too narrow for
-// it and tall enough for them, as the course's option captions do. A click chooses it; it
-// never clears it (the others of its container are cleared by OptionButton).
+// it and tall enough for them, as the course's option captions do. It takes a click anywhere
+// in its box; a click chooses it and never clears it (the others of its container are
+// cleared by OptionButton).
 class WrappingRadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
     void nextCheckState() override { setChecked(true); }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -123,7 +134,7 @@ void ButtonControl::applyColors()
 }
 
 CheckBox::CheckBox(QString name, int16_t index, QWidget* parent)
-    : ButtonControl(Kind::CheckBox, std::move(name), index, new QCheckBox(parent))
+    : ButtonControl(Kind::CheckBox, std::move(name), index, new WholeBoxCheckBox(parent))
 {
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this](bool checked) {
         value_ = checked ? 1 : 0;
