@@ -58,6 +58,24 @@ protected:
     Bench bench;
 };
 
+// One action of the pupil at a place of the bench, and the events it raises there.
+struct PlaceCase {
+    const char* what;
+    float x, y;
+    QStringList events;
+};
+
+// Runs `act` at each case's place; `only` keeps the events whose text holds it.
+void expectEventsAt(Bench& bench, const std::vector<PlaceCase>& cases, const std::function<void(float, float)>& act,
+                    const QString& only = {})
+{
+    for (const PlaceCase& c : cases) {
+        bench.log.clear();
+        act(c.x, c.y);
+        EXPECT_EQ(only.isEmpty() ? bench.log : bench.log.filter(only), c.events) << c.what;
+    }
+}
+
 } // namespace
 
 TEST_F(PlatformTest, MouseGoesToTheTopmostEnabledLabelOrImage)
@@ -198,12 +216,7 @@ TEST_F(PlatformTest, ACopyOfARunningTimerTicksOnTheEventLoop)
 // raises it instead of a press and a click; elsewhere the second press is a click of its own.
 TEST_F(PlatformTest, ASecondQuickClickIsADblClickWhereOneIsAnsweredElseAClick)
 {
-    struct Case {
-        const char* what;
-        float x, y;
-        QStringList events;
-    };
-    const Case cases[] = {
+    const std::vector<PlaceCase> cases = {
         {"a card", 300, 300,
          {"Card(0).MouseMove 0 300,300", "Card(0).MouseDown 1 300,300", "Card(0).MouseUp 1 300,300", "Card(0).Click 0 0,0",
           "Card(0).DblClick", "Card(0).MouseUp 1 300,300"}},
@@ -217,11 +230,7 @@ TEST_F(PlatformTest, ASecondQuickClickIsADblClickWhereOneIsAnsweredElseAClick)
         {"an option not chosen", 3150, 3150, {"Option1(1).MouseMove 0 150,150", "Option1(1).Click 0 0,0"}},
     };
     Pupil pupil(bench);
-    for (const Case& c : cases) {
-        bench.log.clear();
-        pupil.doubleClick(c.x, c.y);
-        EXPECT_EQ(bench.log, c.events) << c.what;
-    }
+    expectEventsAt(bench, cases, [&](float x, float y) { pupil.doubleClick(x, y); });
     EXPECT_EQ(bench.checkBox(QStringLiteral("Check1")).Value(), 0) << "ticked, then cleared";
     EXPECT_TRUE(bench.option(QStringLiteral("Option1"), 1).Value());
     EXPECT_FALSE(bench.option(QStringLiteral("Option1"), 0).Value());
@@ -277,23 +286,14 @@ TEST_F(PlatformTest, ACopiedOptionKeepsItsValueAndAChoiceClearsOnlyItsContainer)
 // A check box or option button takes a click anywhere in its box, also right of its caption.
 TEST_F(PlatformTest, CheckBoxesAndOptionsTakeAClickAnywhereInTheirBox)
 {
-    struct Case {
-        const char* where;
-        float x, y;
-        QStringList clicks;
-    };
-    const Case cases[] = {
+    const std::vector<PlaceCase> cases = {
         {"the check box, right of its caption", 1440, 3060, {"Check1.Click 0 0,0"}},
         {"the second option, right of its caption", 4440, 3330, {"Option1(1).Click 0 0,0"}},
         {"just below the check box", 1440, 3420, {"Form.Click 0 0,0"}},
         {"just right of the second option", 4560, 3150, {"Form.Click 0 0,0"}},
     };
     Pupil pupil(bench);
-    for (const Case& c : cases) {
-        bench.log.clear();
-        pupil.click(c.x, c.y);
-        EXPECT_EQ(bench.log.filter(QStringLiteral("Click")), c.clicks) << c.where;
-    }
+    expectEventsAt(bench, cases, [&](float x, float y) { pupil.click(x, y); }, QStringLiteral("Click"));
     EXPECT_EQ(bench.checkBox(QStringLiteral("Check1")).Value(), 1);
     EXPECT_TRUE(bench.option(QStringLiteral("Option1"), 1).Value());
 }
