@@ -20,6 +20,7 @@ PageWindow::PageWindow(QString className, QString contentName, NavLayout nav)
         label(array, i).setBackStyle(1);
     });
     onIndexed(array + QStringLiteral("_Click"), [this](int16_t i) { navClick(i); });
+    handleElements(array + QStringLiteral("_Click"), {nav_.menu, nav_.previous, nav_.next});
 }
 
 void PageWindow::Form_Load()

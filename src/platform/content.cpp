@@ -377,6 +377,20 @@ FontSpec parseFont(const QJsonObject& o, const FontSpec& base);
 
 const ControlSpec* WindowContent::find(const QString& key) const { return findIn(controls, key); }
 
+const ControlSpec* WindowContent::findName(const QString& name) const
+{
+    const std::function<const ControlSpec*(const std::vector<ControlSpec>&)> search = [&](const std::vector<ControlSpec>& list) -> const ControlSpec* {
+        for (const ControlSpec& c : list) {
+            if (c.name == name)
+                return &c;
+            if (const ControlSpec* inner = search(c.children))
+                return inner;
+        }
+        return nullptr;
+    };
+    return search(controls);
+}
+
 WindowContent parseWindowContent(const QString& fileName, const QByteArray& json)
 {
     const QJsonObject o = parseJsonObject(fileName, json);

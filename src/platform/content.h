@@ -49,6 +49,8 @@ struct WindowContent {
     std::vector<ControlSpec> controls;
     // The content of a control by key ("Label3(4)"), searched through frames too.
     const ControlSpec* find(const QString& key) const;
+    // The first control named `name`, whatever its index, searched through frames too.
+    const ControlSpec* findName(const QString& name) const;
 };
 
 // Parsed once and kept. Throws ContentError naming the file and field at fault.

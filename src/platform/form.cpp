@@ -263,6 +263,12 @@ void Form::Load()
         }
         throw;
     }
+    // A handler of a control the content lacks would never run: said once, at the first load.
+    if (!handlersChecked_) {
+        handlersChecked_ = true;
+        for (const QString& fault : handlerFaults())
+            reportFault(fault);
+    }
 }
 
 void Form::Unload()
@@ -424,7 +430,58 @@ std::vector<Control*> Form::controls()
     return out;
 }
 
-void Form::on(const QString& handlerName, Handler h) { handlers_.insert(handlerName, std::move(h)); }
+void Form::on(const QString& handlerName, Handler h)
+{
+    handlers_.insert(handlerName, std::move(h));
+    // Registered after the window's first load: checked at once.
+    if (handlersChecked_)
+        for (const QString& fault : handlerFaults(handlerName))
+            reportFault(fault);
+}
+
+void Form::handleElements(const QString& handlerName, std::vector<int16_t> indices)
+{
+    handledElements_.insert(handlerName, std::move(indices));
+    if (handlersChecked_)
+        for (const QString& fault : handlerFaults(handlerName))
+            reportFault(fault);
+}
+
+QStringList Form::handlerFaults(const QString& handler) const
+{
+    static const QStringList events = {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseDown"), QStringLiteral("MouseMove"),
+                                       QStringLiteral("MouseUp"), QStringLiteral("Timer")};
+    const WindowContent& content = windowContent(contentName_);
+    QStringList faults;
+    const auto fault = [&](const QString& what) { faults << QStringLiteral("%1: handler %2: %3").arg(className_, handler, what); };
+    const qsizetype cut = handler.lastIndexOf(QLatin1Char('_'));
+    const QString control = handler.left(cut);
+    const QString event = handler.mid(cut + 1);
+    if (cut <= 0 || !events.contains(event))
+        fault(QStringLiteral("\"%1\" is none of the events %2").arg(event, events.join(QStringLiteral(", "))));
+    else if (control != QLatin1String("Form") && !content.findName(control))
+        fault(QStringLiteral("the window has no control %1").arg(control));
+    else if (handledElements_.contains(handler) && !handlers_.contains(handler))
+        fault(QStringLiteral("elements are declared but no handler is registered"));
+    else
+        for (int16_t index : handledElements_.value(handler))
+            if (!content.find(controlKey(control, index)))
+                fault(QStringLiteral("the window has no control %1").arg(controlKey(control, index)));
+    return faults;
+}
+
+QStringList Form::handlerFaults() const
+{
+    QStringList names = handlers_.keys();
+    for (auto it = handledElements_.constBegin(); it != handledElements_.constEnd(); ++it)
+        if (!handlers_.contains(it.key()))
+            names << it.key();
+    names.sort();
+    QStringList faults;
+    for (const QString& handler : names)
+        faults << handlerFaults(handler);
+    return faults;
+}
 
 void Form::onIndexed(const QString& handlerName, std::function<void(int16_t)> h)
 {

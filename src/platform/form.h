@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -97,6 +98,13 @@ public:
     void raiseEvent(const QString& control, const QString& event, int16_t index, const MouseArgs& args);
     // Whether the window has a handler "<control>_<event>".
     bool handles(const QString& control, const QString& event) const;
+    // What is wrong with the handlers registered against the window's content, one line each
+    // ("Pairs: handler Timer9_Timer: the window has no control Timer9"): a handler of a control
+    // the content does not have (a copy that Load makes at run time counts by its array's
+    // name), an event no control raises, an element declared by handleElements that the
+    // content does not have. Empty when all is sound. Loading a window reports each of these
+    // through the fault hook, once.
+    QStringList handlerFaults() const;
 
 protected:
     virtual void Form_Load() {}
@@ -105,13 +113,20 @@ protected:
     // Shorthands for the common signatures.
     void onIndexed(const QString& handlerName, std::function<void(int16_t)> h);
     void onPlain(const QString& handlerName, std::function<void()> h);
+    // Declares the elements of a control array that the handler acts on by their index
+    // (the navigation buttons Label3(0), (2), (3)): each must be in the window's content.
+    void handleElements(const QString& handlerName, std::vector<int16_t> indices);
 
 private:
     FormWindow* loadedWindow();
     QString className_;
     QString contentName_;
     QPointer<FormWindow> window_;
+    // The faults of one handler's registration.
+    QStringList handlerFaults(const QString& handler) const;
     QHash<QString, Handler> handlers_;
+    QHash<QString, std::vector<int16_t>> handledElements_;
+    bool handlersChecked_ = false; // reported once, at the first load
 };
 
 template <class T> T& Form::as(const QString& name, int16_t index)
