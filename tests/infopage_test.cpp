@@ -374,3 +374,24 @@ TEST(PageScripts, RefuseWhatTheyDoNotUnderstand)
         }
     }
 }
+
+// The page object's own values are of their type or refused: never read as the default.
+TEST(PageSettings, AValueOfTheWrongTypeIsRefusedWithFileLineAndField)
+{
+    const struct {
+        const char* window;
+        const char* refusal; // how the message starts
+    } cases[] = {
+        {"TestPageCounterNumber", "TestPageCounterNumber.json:4: page.counter: must be a string"},
+        {"TestPageStepsObject", "TestPageStepsObject.json:5: page.steps: must be a list"},
+        {"TestPageBlinkText", "TestPageBlinkText.json:5: page.blink: must be an object"},
+    };
+    for (const auto& c : cases) {
+        try {
+            InfoPage page{QString::fromLatin1(c.window)};
+            ADD_FAILURE() << c.window << " was accepted";
+        } catch (const ql::ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.refusal, 0), 0u) << e.what();
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "infopage.h"
+#include "platform/contentreader.h"
 
 #include "frame/course.h"
 #include "frame/pagetable.h"
@@ -67,12 +68,12 @@ namespace {
 // Reads the scripts of a page's content, checking every name against the window's controls.
 class ScriptReader {
 public:
-    ScriptReader(const ql::WindowContent& content, QString where) : content_(content), where_(std::move(where)) {}
+    ScriptReader(const ql::WindowContent& content, ql::ContentReader reader) : content_(content), r_(std::move(reader)) {}
 
     PageScript script(const QJsonValue& v, const QString& field) const
     {
         if (!v.isArray())
-            throw ContentError(where_ + field + QStringLiteral(": a list of actions is expected"));
+            r_.fail(field, QStringLiteral("a list of actions is expected"));
         PageScript out;
         const QJsonArray list = v.toArray();
         for (qsizetype i = 0; i < list.size(); ++i)
@@ -94,14 +95,14 @@ private:
             return;
         }
         if (!v.isObject())
-            throw ContentError(where_ + field + QStringLiteral(": an item name or an action object is expected"));
+            r_.fail(field, QStringLiteral("an item name or an action object is expected"));
         const QJsonObject o = v.toObject();
         for (const auto& [verb, op] : {std::pair{QStringLiteral("start"), StepAction::Op::Start},
                                        std::pair{QStringLiteral("stop"), StepAction::Op::Stop}}) {
             if (!o.contains(verb))
                 continue;
             if (o.size() != 1)
-                throw ContentError(where_ + field + QStringLiteral(": \"%1\" takes nothing else").arg(verb));
+                r_.fail(field, QStringLiteral("\"%1\" takes nothing else").arg(verb));
             for (const InfoPage::Item& it : items(o.value(verb).toString(), field, {ql::Kind::Timer})) {
                 StepAction a;
                 a.op = op;
@@ -112,7 +113,7 @@ private:
             return;
         }
         if (!o.contains(QLatin1String("set")))
-            throw ContentError(where_ + field + QStringLiteral(": an action needs \"set\", \"start\" or \"stop\""));
+            r_.fail(field, QStringLiteral("an action needs \"set\", \"start\" or \"stop\""));
         StepAction proto;
         proto.op = StepAction::Op::Set;
         std::vector<ql::Kind> kinds = {ql::Kind::Label, ql::Kind::Image, ql::Kind::Shape, ql::Kind::Line,
@@ -127,51 +128,34 @@ private:
         };
         for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
             const QString key = it.key();
-            const QString at = where_ + field + QStringLiteral(".") + key;
+            const QString at = ql::ContentReader::join(field, key);
             if (key == QLatin1String("set"))
                 continue;
             if (key == QLatin1String("caption")) {
-                if (!it->isString())
-                    throw ContentError(at + QStringLiteral(": a text is expected"));
-                proto.caption = it->toString();
+                proto.caption = r_.text(*it, at);
                 narrow({ql::Kind::Label, ql::Kind::CheckBox, ql::Kind::OptionButton, ql::Kind::CommandButton, ql::Kind::Frame});
-            } else if (key == QLatin1String("foreColor") || key == QLatin1String("backColor") ||
-                       key == QLatin1String("borderColor")) {
-                if (!it->isString())
-                    throw ContentError(at + QStringLiteral(": a colour is expected"));
-                QColor c;
-                try {
-                    c = ql::parseColor(it->toString());
-                } catch (const ContentError& e) {
-                    throw ContentError(at + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-                }
-                if (key == QLatin1String("foreColor")) {
-                    proto.foreColor = c;
-                    narrow({ql::Kind::Label, ql::Kind::CheckBox, ql::Kind::OptionButton, ql::Kind::Frame});
-                } else if (key == QLatin1String("backColor")) {
-                    proto.backColor = c;
-                    narrow({ql::Kind::Label, ql::Kind::Shape, ql::Kind::CheckBox, ql::Kind::OptionButton,
-                            ql::Kind::CommandButton, ql::Kind::PictureBox});
-                } else {
-                    proto.borderColor = c;
-                    narrow({ql::Kind::Shape, ql::Kind::Line});
-                }
+            } else if (key == QLatin1String("foreColor")) {
+                proto.foreColor = r_.colour(*it, at);
+                narrow({ql::Kind::Label, ql::Kind::CheckBox, ql::Kind::OptionButton, ql::Kind::Frame});
+            } else if (key == QLatin1String("backColor")) {
+                proto.backColor = r_.colour(*it, at);
+                narrow({ql::Kind::Label, ql::Kind::Shape, ql::Kind::CheckBox, ql::Kind::OptionButton,
+                        ql::Kind::CommandButton, ql::Kind::PictureBox});
+            } else if (key == QLatin1String("borderColor")) {
+                proto.borderColor = r_.colour(*it, at);
+                narrow({ql::Kind::Shape, ql::Kind::Line});
             } else if (key == QLatin1String("picture")) {
-                if (!it->isString())
-                    throw ContentError(at + QStringLiteral(": a picture path is expected"));
-                proto.picture = it->toString();
+                proto.picture = r_.text(*it, at);
                 narrow({ql::Kind::Image, ql::Kind::PictureBox});
             } else if (key == QLatin1String("enabled")) {
-                if (!it->isBool())
-                    throw ContentError(at + QStringLiteral(": true or false is expected"));
-                proto.enabled = it->toBool();
+                proto.enabled = r_.flag(*it, at);
             } else {
-                throw ContentError(at + QStringLiteral(": unknown property"));
+                r_.fail(at, QStringLiteral("unknown property"));
             }
         }
         for (const InfoPage::Item& it : items(o.value(QLatin1String("set")).toString(), field + QStringLiteral(".set"), kinds)) {
             if (!it.show)
-                throw ContentError(where_ + field + QStringLiteral(".set: no \"-\" here"));
+                r_.fail(field + QStringLiteral(".set"), QStringLiteral("no \"-\" here"));
             StepAction a = proto;
             a.name = it.name;
             a.index = it.index;
@@ -186,29 +170,30 @@ private:
         try {
             list = parseStepItems(text);
         } catch (const ContentError& e) {
-            throw ContentError(where_ + field + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            r_.fail(field, QString::fromUtf8(e.what()));
         }
         for (const InfoPage::Item& it : list) {
             const QString key = ql::controlKey(it.name, it.index);
             const ql::ControlSpec* spec = content_.find(key);
             if (!spec)
-                throw ContentError(where_ + field + QStringLiteral(": %1 is not a control").arg(key));
+                r_.fail(field, QStringLiteral("%1 is not a control").arg(key));
             if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), spec->kind) == kinds.end())
-                throw ContentError(where_ + field + QStringLiteral(": %1 is a %2, which this action does not suit")
+                r_.fail(field, QStringLiteral("%1 is a %2, which this action does not suit")
                                                         .arg(key, ql::kindName(spec->kind)));
         }
         return list;
     }
 
     const ql::WindowContent& content_;
-    QString where_;
+    ql::ContentReader r_;
 };
 
 } // namespace
 
 PageScript readPageScript(const ql::WindowContent& content, const QJsonValue& script, const QString& field)
 {
-    return ScriptReader(content, content.name + QStringLiteral(".json: page: ")).script(script, field);
+    // The script is not read from the content's own text: its faults name no line.
+    return ScriptReader(content, ql::ContentReader(content.name + QStringLiteral(".json"), {}, QStringLiteral("page"))).script(script, field);
 }
 
 InfoPage::InfoPage(QString className, NavLayout nav, QString contentName)
@@ -216,80 +201,54 @@ InfoPage::InfoPage(QString className, NavLayout nav, QString contentName)
 {
     const ql::WindowContent& content = ql::windowContent(this->contentName());
     const QJsonObject& page = content.page;
-    const QString where = this->contentName() + QStringLiteral(".json: page: ");
+    const ql::ContentReader r(content, QStringLiteral("page"));
+    r.onlyKeys(page, {}, {"background", "counter", "bar", "steps", "load", "end", "buttons", "blink"});
+    const auto given = [&page](const char* key) { return page.contains(QLatin1String(key)); };
+    const auto value = [&page](const char* key) { return page.value(QLatin1String(key)); };
 
-    static const QStringList keys = {QStringLiteral("background"), QStringLiteral("counter"), QStringLiteral("bar"),
-                                     QStringLiteral("steps"),      QStringLiteral("load"),    QStringLiteral("end"),
-                                     QStringLiteral("buttons"),    QStringLiteral("blink")};
-    for (auto it = page.constBegin(); it != page.constEnd(); ++it)
-        if (!keys.contains(it.key()))
-            throw ContentError(where + QStringLiteral("unknown key \"%1\"").arg(it.key()));
+    background_ = given("background") ? r.colour(value("background"), QStringLiteral("background")) : ql::RGB(255, 255, 255);
+    if (given("counter"))
+        counter_ = r.choice<Counter>(value("counter"), QStringLiteral("counter"),
+                                     {{"StepCounter", Counter::Shared}, {"PageStep", Counter::Page}, {"none", Counter::None}});
+    if (given("bar"))
+        bar_ = r.choice<BarPicture>(value("bar"), QStringLiteral("bar"),
+                                    {{"grey", BarPicture::Grey}, {"greyNoArrow", BarPicture::GreyNoArrow},
+                                     {"blue", BarPicture::Blue}, {"blueNoArrow", BarPicture::BlueNoArrow}});
+    if (given("end"))
+        end_ = r.choice<End>(value("end"), QStringLiteral("end"), {{"arrowOff", End::ArrowOff}, {"barOnly", End::BarOnly}});
 
-    background_ = ql::parseColor(page.value(QLatin1String("background")).toString(QStringLiteral("RGB(255,255,255)")));
-    const QString counter = page.value(QLatin1String("counter")).toString(QStringLiteral("none"));
-    if (counter == QLatin1String("StepCounter"))
-        counter_ = Counter::Shared;
-    else if (counter == QLatin1String("PageStep"))
-        counter_ = Counter::Page;
-    else if (counter == QLatin1String("none"))
-        counter_ = Counter::None;
-    else
-        throw ContentError(where + QStringLiteral("unknown counter \"%1\"").arg(counter));
-
-    static const QHash<QString, BarPicture> bars = {{QStringLiteral("grey"), BarPicture::Grey},
-                                                    {QStringLiteral("greyNoArrow"), BarPicture::GreyNoArrow},
-                                                    {QStringLiteral("blue"), BarPicture::Blue},
-                                                    {QStringLiteral("blueNoArrow"), BarPicture::BlueNoArrow}};
-    const QString bar = page.value(QLatin1String("bar")).toString(QStringLiteral("grey"));
-    if (!bars.contains(bar))
-        throw ContentError(where + QStringLiteral("unknown bar \"%1\"").arg(bar));
-    bar_ = bars.value(bar);
-
-    const QString end = page.value(QLatin1String("end")).toString(QStringLiteral("arrowOff"));
-    if (end == QLatin1String("arrowOff"))
-        end_ = End::ArrowOff;
-    else if (end == QLatin1String("barOnly"))
-        end_ = End::BarOnly;
-    else
-        throw ContentError(where + QStringLiteral("unknown end \"%1\"").arg(end));
-
-    const ScriptReader reader(content, where);
-    const QJsonArray steps = page.value(QLatin1String("steps")).toArray();
+    const ScriptReader reader(content, r);
+    const QJsonArray steps = given("steps") ? r.array(value("steps"), QStringLiteral("steps")) : QJsonArray();
     for (qsizetype i = 0; i < steps.size(); ++i)
         steps_.push_back(reader.script(steps[i], QStringLiteral("steps[%1]").arg(i)));
     if (counter_ == Counter::None && steps_.size() > 1)
-        throw ContentError(where + QStringLiteral("a page without a counter has one step"));
-    if (page.contains(QLatin1String("load")))
-        load_ = reader.script(page.value(QLatin1String("load")), QStringLiteral("load"));
+        r.fail(QStringLiteral("steps"), QStringLiteral("a page without a counter has one step"));
+    if (given("load"))
+        load_ = reader.script(value("load"), QStringLiteral("load"));
 
-    const QJsonObject buttons = page.value(QLatin1String("buttons")).toObject();
+    const QJsonObject buttons = given("buttons") ? r.object(value("buttons"), QStringLiteral("buttons")) : QJsonObject();
     for (auto it = buttons.constBegin(); it != buttons.constEnd(); ++it) {
+        const QString field = QStringLiteral("buttons.") + it.key();
         bool ok = false;
         const int index = it.key().toInt(&ok);
         if (!ok || index < 0 || index > 32767 || !content.find(ql::controlKey(QString::fromLatin1(nav.array), static_cast<int16_t>(index))))
-            throw ContentError(where + QStringLiteral("buttons: \"%1\" is not an element of %2").arg(it.key(), QLatin1String(nav.array)));
+            r.fail(field, QStringLiteral("\"%1\" is not an element of %2").arg(it.key(), QLatin1String(nav.array)));
         if (index == nav.menu || index == nav.previous || index == nav.next)
-            throw ContentError(where + QStringLiteral("buttons: %1 is a navigation button").arg(index));
-        buttons_[static_cast<int16_t>(index)] = reader.script(it.value(), QStringLiteral("buttons.") + it.key());
+            r.fail(field, QStringLiteral("%1 is a navigation button").arg(index));
+        buttons_[static_cast<int16_t>(index)] = reader.script(it.value(), field);
     }
 
-    if (page.contains(QLatin1String("blink"))) {
-        const QJsonObject blink = page.value(QLatin1String("blink")).toObject();
-        const QString at = where + QStringLiteral("blink: ");
-        for (auto it = blink.constBegin(); it != blink.constEnd(); ++it)
-            if (it.key() != QLatin1String("timer") && it.key() != QLatin1String("toggle") && it.key() != QLatin1String("phases"))
-                throw ContentError(at + QStringLiteral("unknown key \"%1\"").arg(it.key()));
-        blinkTimer_ = blink.value(QLatin1String("timer")).toString();
+    if (given("blink")) {
+        const QJsonObject blink = r.object(value("blink"), QStringLiteral("blink"));
+        r.onlyKeys(blink, QStringLiteral("blink"), {"timer", "toggle", "phases"});
+        blinkTimer_ = r.text(r.required(blink, QStringLiteral("blink"), "timer"), QStringLiteral("blink.timer"));
         const ql::ControlSpec* timer = content.find(blinkTimer_);
         if (!timer || timer->kind != ql::Kind::Timer)
-            throw ContentError(at + QStringLiteral("timer \"%1\" is not a timer of the window").arg(blinkTimer_));
-        const QString toggle = blink.value(QLatin1String("toggle")).toString(QStringLiteral("BlinkOn"));
-        if (toggle != QLatin1String("BlinkOn") && toggle != QLatin1String("PageStep"))
-            throw ContentError(at + QStringLiteral("toggle is BlinkOn or PageStep, not \"%1\"").arg(toggle));
-        blinkOnPageStep_ = toggle == QLatin1String("PageStep");
-        const QJsonArray phases = blink.value(QLatin1String("phases")).toArray();
-        if (phases.size() != 2)
-            throw ContentError(at + QStringLiteral("two phases are expected, for 0 and for 1"));
+            r.fail(QStringLiteral("blink.timer"), QStringLiteral("\"%1\" is not a timer of the window").arg(blinkTimer_));
+        if (blink.contains(QLatin1String("toggle")))
+            blinkOnPageStep_ = r.choice<bool>(blink.value(QLatin1String("toggle")), QStringLiteral("blink.toggle"),
+                                              {{"BlinkOn", false}, {"PageStep", true}});
+        const QJsonArray phases = r.arrayAt(blink, QStringLiteral("blink"), "phases", 2);
         for (qsizetype i = 0; i < phases.size(); ++i)
             blinkPhases_.push_back(reader.script(phases[i], QStringLiteral("blink.phases[%1]").arg(i)));
         onPlain(blinkTimer_ + QStringLiteral("_Timer"), [this] { blinkTick(); });
