@@ -3,13 +3,12 @@
 #include "windowclasses.h"
 
 #include "platform/basics.h"
+#include "platform/contentreader.h"
 
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 namespace quillon {
 
@@ -17,67 +16,22 @@ using ql::ContentError;
 
 namespace {
 
-// The line of `offset` in `text`, counted from 1.
-int lineAt(const QByteArray& text, qsizetype offset)
-{
-    return 1 + static_cast<int>(text.left(offset).count('\n'));
-}
+// Reads the course file; every fault names the file, the line and the field.
+struct CourseReader : ql::ContentReader {
+    using ql::ContentReader::ContentReader;
 
-struct CourseReader {
-    QString file;
-    QByteArray text;
-    int searchFrom = 0; // rows are read in file order: each is searched for after the last
-
-    // The line of the next row: rows are read in file order, each found by its "page" key.
-    int lineOfNextRow()
+    CoursePage page(const QJsonValue& value, int expected, int chapter, const QString& where) const
     {
-        const QByteArray key = QByteArrayLiteral("\"page\"");
-        const qsizetype at = text.indexOf(key, searchFrom);
-        if (at < 0)
-            return lineAt(text, searchFrom);
-        searchFrom = static_cast<int>(at + key.size());
-        return lineAt(text, at);
-    }
-
-    [[noreturn]] void fail(int line, const QString& field, const QString& what) const
-    {
-        throw ContentError(QStringLiteral("%1:%2: %3: %4").arg(file).arg(line).arg(field, what));
-    }
-
-    void onlyKeys(const QJsonObject& o, const QSet<QString>& keys, int line, const QString& where) const
-    {
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (!keys.contains(it.key()))
-                fail(line, where + QLatin1Char('.') + it.key(), QStringLiteral("unknown key"));
-    }
-
-    QString text_(const QJsonObject& o, const QString& key, int line, const QString& where) const
-    {
-        const QJsonValue v = o.value(key);
-        if (!v.isString() || v.toString().isEmpty())
-            fail(line, where + QLatin1Char('.') + key, QStringLiteral("must be a non-empty string"));
-        return v.toString();
-    }
-
-    CoursePage page(const QJsonValue& value, int expected, int chapter, const QString& where)
-    {
-        if (!value.isObject())
-            fail(lineAt(text, searchFrom), where, QStringLiteral("a page must be an object"));
-        const QJsonObject o = value.toObject();
+        const QJsonObject o = object(value, where);
+        onlyKeys(o, where, {"page", "window", "title", "kind"});
         const QJsonValue number = o.value(QLatin1String("page"));
-        const int line = lineOfNextRow();
-        onlyKeys(o, {QStringLiteral("page"), QStringLiteral("window"), QStringLiteral("title"), QStringLiteral("kind")}, line, where);
         if (!number.isDouble() || number.toDouble() != expected)
-            fail(line, where + QStringLiteral(".page"), QStringLiteral("must be %1, the page's place in the course").arg(expected));
-        static const QHash<QString, PageKind> kinds = {{QStringLiteral("info"), PageKind::Info},
-                                                       {QStringLiteral("drag"), PageKind::Drag},
-                                                       {QStringLiteral("class"), PageKind::Class},
-                                                       {QStringLiteral("standIn"), PageKind::StandIn}};
-        const QString kind = text_(o, QStringLiteral("kind"), line, where);
-        if (!kinds.contains(kind))
-            fail(line, where + QStringLiteral(".kind"), QStringLiteral("\"%1\" is none of info, drag, class, standIn").arg(kind));
-        return {expected, text_(o, QStringLiteral("window"), line, where), text_(o, QStringLiteral("title"), line, where),
-                kinds.value(kind), chapter, line};
+            fail(join(where, "page"), QStringLiteral("must be %1, the page's place in the course").arg(expected));
+        const PageKind kind = choice<PageKind>(required(o, where, "kind"), join(where, "kind"),
+                                               {{"info", PageKind::Info}, {"drag", PageKind::Drag},
+                                                {"class", PageKind::Class}, {"standIn", PageKind::StandIn}});
+        return {expected, name(o.value(QLatin1String("window")), join(where, "window")),
+                name(o.value(QLatin1String("title")), join(where, "title")), kind, chapter, line(where)};
     }
 };
 
@@ -85,39 +39,27 @@ struct CourseReader {
 
 CourseData parseCourse(const QString& fileName, const QByteArray& json)
 {
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
-    if (err.error != QJsonParseError::NoError)
-        throw ContentError(QStringLiteral("%1:%2: %3").arg(fileName).arg(lineAt(json, err.offset)).arg(err.errorString()));
-    CourseReader r{fileName, json};
-    if (!doc.isObject())
-        r.fail(1, QStringLiteral("course"), QStringLiteral("must be an object"));
-    const QJsonObject o = doc.object();
-    r.onlyKeys(o, {QStringLiteral("menu"), QStringLiteral("chapters")}, 1, QStringLiteral("course"));
+    const QJsonObject o = ql::parseJsonObject(fileName, json);
+    const CourseReader r(fileName, json);
+    r.onlyKeys(o, {}, {"menu", "chapters"});
 
     CourseData course;
-    course.pages.push_back(r.page(o.value(QLatin1String("menu")), 0, -1, QStringLiteral("menu")));
+    course.pages.push_back(r.page(r.required(o, {}, "menu"), 0, -1, QStringLiteral("menu")));
     if (course.pages.front().kind != PageKind::Class)
-        r.fail(course.pages.front().line, QStringLiteral("menu.kind"), QStringLiteral("the menu is a window class of its own"));
+        r.fail(QStringLiteral("menu.kind"), QStringLiteral("the menu is a window class of its own"));
 
-    const QJsonValue chapters = o.value(QLatin1String("chapters"));
-    if (!chapters.isArray() || chapters.toArray().isEmpty())
-        r.fail(1, QStringLiteral("chapters"), QStringLiteral("must be a list of chapters"));
+    const QJsonArray chapters = r.arrayAt(o, {}, "chapters");
     int next = 1;
-    for (const QJsonValue& c : chapters.toArray()) {
-        const int chapter = static_cast<int>(course.chapters.size());
+    for (qsizetype c = 0; c < chapters.size(); ++c) {
+        const int chapter = static_cast<int>(c);
         const QString where = QStringLiteral("chapters[%1]").arg(chapter);
-        const qsizetype pagesKey = json.indexOf(QByteArrayLiteral("\"pages\""), r.searchFrom);
-        const int line = lineAt(json, pagesKey < 0 ? r.searchFrom : pagesKey);
-        if (!c.isObject())
-            r.fail(line, where, QStringLiteral("a chapter must be an object"));
-        const QJsonObject co = c.toObject();
-        r.onlyKeys(co, {QStringLiteral("title"), QStringLiteral("pages")}, line, where);
-        CourseChapter ch{r.text_(co, QStringLiteral("title"), line, where), next, 0};
-        const QJsonValue pages = co.value(QLatin1String("pages"));
-        if (!pages.isArray() || pages.toArray().isEmpty())
-            r.fail(line, where + QStringLiteral(".pages"), QStringLiteral("must be a non-empty list of pages"));
-        for (const QJsonValue& p : pages.toArray()) {
+        const QJsonObject co = r.object(chapters[c], where);
+        r.onlyKeys(co, where, {"title", "pages"});
+        CourseChapter ch{r.name(co.value(QLatin1String("title")), ql::ContentReader::join(where, "title")), next, 0};
+        const QJsonArray pages = r.arrayAt(co, where, "pages");
+        if (pages.isEmpty())
+            r.fail(ql::ContentReader::join(where, "pages"), QStringLiteral("must be a non-empty list of pages"));
+        for (const QJsonValue& p : pages) {
             course.pages.push_back(r.page(p, next, chapter, QStringLiteral("%1.pages[%2]").arg(where).arg(ch.length)));
             ++next;
             ++ch.length;
@@ -126,13 +68,13 @@ CourseData parseCourse(const QString& fileName, const QByteArray& json)
     }
 
     if (course.chapters.size() != kChapters || course.pages.size() != kLastPage + 1)
-        r.fail(1, QStringLiteral("chapters"), QStringLiteral("the course has %1 chapters and %2 pages; the program holds %3 and %4")
-                                                   .arg(course.chapters.size()).arg(course.pages.size() - 1).arg(kChapters).arg(kLastPage));
+        r.fail(QStringLiteral("chapters"), QStringLiteral("the course has %1 chapters and %2 pages; the program holds %3 and %4")
+                                               .arg(course.chapters.size()).arg(course.pages.size() - 1).arg(kChapters).arg(kLastPage));
     QHash<QString, int> seen;
     for (const CoursePage& p : course.pages) {
         if (seen.contains(p.windowClass))
-            r.fail(p.line, QStringLiteral("page %1.window").arg(p.number),
-                   QStringLiteral("%1 is page %2 already").arg(p.windowClass).arg(seen.value(p.windowClass)));
+            throw ContentError(QStringLiteral("%1:%2: page %3.window: %4 is page %5 already")
+                                   .arg(fileName).arg(p.line).arg(p.number).arg(p.windowClass).arg(seen.value(p.windowClass)));
         seen.insert(p.windowClass, p.number);
     }
     return course;
