@@ -367,12 +367,16 @@ TEST(ElectronContent, RefusesWhatItCannotPlace)
         {R"js({"electrons": ["a"], "shell": 2, "centre": [0, 0]})js", "indices"},
     };
     for (const auto& r : refused) {
+        // The faulty entry is the window's second control, written on the file's fourth line.
+        const QByteArray file = QByteArray("{\"window\": \"Fixture\",\n \"controls\": [\n"
+                                           "  {\"kind\": \"label\", \"name\": \"Label7\", \"box\": [0, 0, 10, 10]},\n  ") +
+                                r.entry + "\n]}";
         try {
-            ql::parseWindowContent(QStringLiteral("Fixture.json"), windowWith(r.entry));
+            ql::parseWindowContent(QStringLiteral("Fixture.json"), file);
             ADD_FAILURE() << "accepted " << r.entry;
         } catch (const ql::ContentError& e) {
             const std::string what = e.what();
-            EXPECT_NE(what.find("Fixture.json: electrons"), std::string::npos) << what;
+            EXPECT_NE(what.find("Fixture.json:4: controls[1].electrons: "), std::string::npos) << what;
             EXPECT_NE(what.find(r.says), std::string::npos) << r.entry << " -> " << what;
         }
     }

@@ -196,17 +196,20 @@ struct Parser {
         return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(controlKey(c.name, c.index)) : c.where();
     }
 
-    std::vector<ControlSpec> controls(const QJsonArray& list)
+    // `path`: where the list stands in the file ("controls", "controls[4].controls"), for the
+    // line of a fault; empty where the list is not the file's own.
+    std::vector<ControlSpec> controls(const QJsonArray& list, const QString& path)
     {
         std::vector<ControlSpec> out;
-        for (const QJsonValue& v : list) {
-            if (!v.isObject())
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list[i].isObject())
                 throw ContentError(file + QStringLiteral(": a control is not an object"));
-            const QJsonObject o = v.toObject();
+            const QJsonObject o = list[i].toObject();
+            const QString field = path.isEmpty() ? QString() : QStringLiteral("%1[%2]").arg(path).arg(i);
             if (o.contains(QLatin1String("use")))
                 splice(o, out);
-            else if (!expand(o, out))
-                out.push_back(control(o));
+            else if (!expand(o, out, field))
+                out.push_back(control(o, field));
         }
         return out;
     }
@@ -238,7 +241,8 @@ struct Parser {
                                    .arg(file, name, without.isEmpty() ? change.keys().first() : *without.begin()));
     }
 
-    bool expand(const QJsonObject& entry, std::vector<ControlSpec>& out)
+    // An entry a registered expander writes out as controls ("electrons": ...); `field` as in controls().
+    bool expand(const QJsonObject& entry, std::vector<ControlSpec>& out, const QString& field)
     {
         for (auto it = expanders().constBegin(); it != expanders().constEnd(); ++it) {
             if (!entry.contains(it.key()))
@@ -247,7 +251,10 @@ struct Parser {
             try {
                 list = it.value()(entry);
             } catch (const ContentError& e) {
-                throw ContentError(QStringLiteral("%1: %2: %3").arg(file, it.key(), QString::fromUtf8(e.what())));
+                const int line = field.isEmpty() ? 0 : lineOfField(text, field);
+                const QString at = line > 0 ? QStringLiteral("%1:%2: %3.%4").arg(file).arg(line).arg(field, it.key())
+                                            : QStringLiteral("%1: %2").arg(file, it.key());
+                throw ContentError(QStringLiteral("%1: %2").arg(at, QString::fromUtf8(e.what())));
             }
             for (const QJsonValue& v : list)
                 out.push_back(control(v.toObject()));
@@ -275,7 +282,7 @@ struct Parser {
         return base;
     }
 
-    ControlSpec control(const QJsonObject& raw)
+    ControlSpec control(const QJsonObject& raw, const QString& field = {})
     {
         QJsonObject o;
         if (raw.contains(QLatin1String("style")))
@@ -310,7 +317,8 @@ struct Parser {
         if (c.kind == Kind::Line && !o.contains(QLatin1String("line")))
             throw ContentError(at + QStringLiteral(": \"line\" must be [X1, Y1, X2, Y2]"));
         if (o.contains(QLatin1String("controls")))
-            c.children = controls(o.take(QLatin1String("controls")).toArray());
+            c.children = controls(o.take(QLatin1String("controls")).toArray(),
+                                  field.isEmpty() ? QString() : field + QStringLiteral(".controls"));
         c.props = o;
         return c;
     }
@@ -455,7 +463,7 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
     w.pairs = o.value(QLatin1String("pairs")).toObject();
     w.quiz = o.value(QLatin1String("quiz")).toObject();
     Parser parser{fileName, o.value(QLatin1String("styles")).toObject(), json};
-    w.controls = parser.controls(o.value(QLatin1String("controls")).toArray());
+    w.controls = parser.controls(o.value(QLatin1String("controls")).toArray(), QStringLiteral("controls"));
     QSet<QString> seen;
     checkUnique(fileName, w.controls, seen);
     return w;
