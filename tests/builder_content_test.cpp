@@ -54,6 +54,16 @@ QJsonObject withBuilder(const std::function<void(QJsonObject&)>& change)
     return w;
 }
 
+// Applies `change` to the first piece of a builder object.
+void changeFirstPiece(QJsonObject& builder, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonArray pieces = builder.value(QLatin1String("pieces")).toArray();
+    QJsonObject first = pieces[0].toObject();
+    change(first);
+    pieces[0] = first;
+    builder.insert(QLatin1String("pieces"), pieces);
+}
+
 struct Refused {
     const char* what;
     std::function<void(QJsonObject&)> change;
@@ -103,41 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"a board name that is not a name", [](QJsonObject& b) { b.insert("board", "Shape(3"); }, "board"},
         Refused{"no pieces", [](QJsonObject& b) { b.insert("pieces", QJsonArray()); }, "pieces"},
         Refused{"a piece with kind and kinds",
-                [](QJsonObject& b) {
-                    QJsonArray p = b.value("pieces").toArray();
-                    QJsonObject o = p[0].toObject();
-                    o.insert("kinds", QJsonArray{1, 1, 1, 1, 1});
-                    p[0] = o;
-                    b.insert("pieces", p);
-                },
+                [](QJsonObject& b) { changeFirstPiece(b, [](QJsonObject& o) { o.insert("kinds", QJsonArray{1, 1, 1, 1, 1}); }); },
                 "pieces[0]: give either"},
         Refused{"kinds for too few pieces",
-                [](QJsonObject& b) {
-                    QJsonArray p = b.value("pieces").toArray();
-                    QJsonObject o = p[0].toObject();
-                    o.remove("kind");
-                    o.insert("kinds", QJsonArray{1, 2});
-                    p[0] = o;
-                    b.insert("pieces", p);
-                },
+                [](QJsonObject& b) { changeFirstPiece(b, [](QJsonObject& o) { o.remove("kind"); o.insert("kinds", QJsonArray{1, 2}); }); },
                 "pieces[0].kinds"},
         Refused{"a piece array that is not in the window",
-                [](QJsonObject& b) {
-                    QJsonArray p = b.value("pieces").toArray();
-                    QJsonObject o = p[0].toObject();
-                    o.insert("array", "Image2");
-                    p[0] = o;
-                    b.insert("pieces", p);
-                },
+                [](QJsonObject& b) { changeFirstPiece(b, [](QJsonObject& o) { o.insert("array", "Image2"); }); },
                 "pieces[0].array: Image2(0)"},
         Refused{"a pile as text",
-                [](QJsonObject& b) {
-                    QJsonArray p = b.value("pieces").toArray();
-                    QJsonObject o = p[0].toObject();
-                    o.insert("pile", "100, 200");
-                    p[0] = o;
-                    b.insert("pieces", p);
-                },
+                [](QJsonObject& b) { changeFirstPiece(b, [](QJsonObject& o) { o.insert("pile", "100, 200"); }); },
                 "pieces[0].pile"},
         Refused{"a slot size as text", [](QJsonObject& b) { b.insert("slotSize", "480"); }, "slotSize"},
         Refused{"slots as text", [](QJsonObject& b) { b.insert("slots", "grid"); }, "slots"},
