@@ -82,13 +82,7 @@ CourseData parseCourse(const QString& fileName, const QByteArray& json)
 
 const CourseData& courseData()
 {
-    static const CourseData course = [] {
-        const QString path = QStringLiteral(":/content/course.json");
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            throw ContentError(QStringLiteral("%1: cannot be read").arg(path));
-        return parseCourse(QStringLiteral("course.json"), f.readAll());
-    }();
+    static const CourseData course = parseCourse(QStringLiteral("course.json"), ql::readContentFile(QStringLiteral(":/content/course.json")));
     return course;
 }
 

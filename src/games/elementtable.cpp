@@ -4,7 +4,6 @@
 #include "platform/color.h"
 #include "platform/contentreader.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -158,13 +157,8 @@ ElementTable parseElementTable(const QString& fileName, const QByteArray& json)
 
 const ElementTable& elementTable()
 {
-    static const ElementTable table = [] {
-        const QString path = QStringLiteral(":/content/tables/elements.json");
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            throw ql::ContentError(path + QStringLiteral(": cannot be read"));
-        return parseElementTable(QStringLiteral("tables/elements.json"), f.readAll());
-    }();
+    static const ElementTable table =
+        parseElementTable(QStringLiteral("tables/elements.json"), ql::readContentFile(QStringLiteral(":/content/tables/elements.json")));
     return table;
 }
 

@@ -18,10 +18,7 @@ namespace {
 
 QJsonObject readJsonObject(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ContentError(QStringLiteral("%1: cannot be read").arg(path));
-    return parseJsonObject(path, f.readAll());
+    return parseJsonObject(path, readContentFile(path));
 }
 
 const QJsonObject& sharedStyles()

@@ -3,6 +3,7 @@
 #include "color.h"
 #include "content.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -67,6 +68,14 @@ qsizetype memberAt(const QByteArray& t, qsizetype p, const QString& key, int ind
 }
 
 } // namespace
+
+QByteArray readContentFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ContentError(QStringLiteral("%1: cannot be read").arg(path));
+    return f.readAll();
+}
 
 QJsonObject parseJsonObject(const QString& file, const QByteArray& text)
 {

@@ -23,6 +23,10 @@ namespace ql {
 
 struct WindowContent;
 
+// The text of a content file compiled into the program (":/content/..."), refused as
+// "PATH: cannot be read".
+QByteArray readContentFile(const QString& path);
+
 // The text of a JSON file as an object; a syntax error is refused as "file:line: not a JSON object (...)".
 QJsonObject parseJsonObject(const QString& file, const QByteArray& text);
 
