@@ -25,6 +25,17 @@ start_one_server() {
   return 1
 }
 
+# A program that could not connect to the server at all: its log (file $1) says so.
+could_not_connect() { grep -q "could not connect to display" "$1"; }
+
+# Ends the server and starts a new one (WORKDIR as for start_virtual_server).
+restart_virtual_server() {
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  start_virtual_server "$1"
+}
+
 start_virtual_server() {
   local attempt
   for attempt in 1 2 3; do

@@ -32,9 +32,7 @@ for attempt in 1 2; do
   QT_QPA_PLATFORM=xcb "$program" "$@" 2>&1 | tee "$work/run.log"
   status=${PIPESTATUS[0]}
   [ "$status" = 0 ] && exit 0
-  grep -q "could not connect to display" "$work/run.log" && [ "$attempt" = 1 ] || exit "$status"
+  could_not_connect "$work/run.log" && [ "$attempt" = 1 ] || exit "$status"
   echo "real-paint: could not connect to the server; starting both again"
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  start_virtual_server "$work" || { echo "real-paint: Xvfb did not start"; exit 1; }
+  restart_virtual_server "$work" || { echo "real-paint: Xvfb did not start"; exit 1; }
 done

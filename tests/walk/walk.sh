@@ -131,13 +131,11 @@ start_course() {
     wait_until title_or_course_gone
     title_shown && return 0
     kill -0 "$course_pid" 2>/dev/null && return 1
-    grep -q "could not connect to display" "$work/course.log" && [ "$attempt" = 1 ] || return 1
+    could_not_connect "$work/course.log" && [ "$attempt" = 1 ] || return 1
     echo "walk: the course could not connect to the server; starting both again"
     wait "$course_pid" 2>/dev/null
     course_pid=""
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    start_virtual_server "$work" || return 1
+    restart_virtual_server "$work" || return 1
   done
 }
 
