@@ -58,6 +58,11 @@ TEST(Handlers, AHandlerOfAControlTheWindowLacksIsReportedOnceWhenItLoads)
         {"elements the window has", {"Card_Click"}, "Card_Click", {0, 5}, {}},
         {"an element the window lacks", {"Card_Click"}, "Card_Click", {0, 6}, {"TestBench: handler Card_Click: the window has no control Card(6)"}},
         {"elements of no handler", {}, "Card_Click", {0}, {"TestBench: handler Card_Click: elements are declared but no handler is registered"}},
+        {"a shape clicked", {"Ring_Click"}, {}, {}, {"TestBench: handler Ring_Click: a shape never raises Click"}},
+        {"a timer clicked", {"Timer1_Click"}, {}, {}, {"TestBench: handler Timer1_Click: a timer never raises Click"}},
+        {"a check box pressed", {"Check1_MouseDown"}, {}, {}, {"TestBench: handler Check1_MouseDown: a checkbox never raises MouseDown"}},
+        {"the window ticking", {"Form_Timer"}, {}, {}, {"TestBench: handler Form_Timer: the window never raises Timer"}},
+        {"events each kind raises", {"Frame1_MouseDown", "Option1_MouseMove", "Under_DblClick", "Form_Click"}, {}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

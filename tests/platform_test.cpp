@@ -29,9 +29,14 @@ class Bench : public ql::Form {
 public:
     Bench() : Form(QStringLiteral("TestBench"))
     {
+        const ql::WindowContent& content = ql::windowContent(QStringLiteral("TestBench"));
         for (const char* control : {"Form", "Card", "Cover", "Under", "Check1", "Option1", "Timer1", "Tick", "Box"})
             for (const char* event : {"MouseDown", "MouseMove", "MouseUp", "Click", "Timer"}) {
                 const QString c = QString::fromLatin1(control), e = QString::fromLatin1(event);
+                // Only events its kind raises: a handler of any other would be a fault of its own.
+                const ql::ControlSpec* spec = content.findName(c);
+                if (!(spec ? ql::eventsRaisedBy(spec->kind) : ql::eventsRaisedByTheWindow()).contains(e))
+                    continue;
                 on(c + QLatin1Char('_') + e, [this, c, e](int16_t i, const ql::MouseArgs& a) {
                     log << QStringLiteral("%1.%2 %3 %4,%5").arg(ql::controlKey(c, i), e).arg(a.Button).arg(a.X).arg(a.Y);
                     if (unloadOnClick && e == QLatin1String("Click"))

@@ -22,6 +22,33 @@ QString kindName(Kind kind)
     return {};
 }
 
+const QStringList& eventsRaisedByTheWindow()
+{
+    static const QStringList mouse = {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseDown"),
+                                      QStringLiteral("MouseMove"), QStringLiteral("MouseUp")};
+    return mouse;
+}
+
+const QStringList& eventsRaisedBy(Kind kind)
+{
+    static const QStringList none;
+    static const QStringList timer = {QStringLiteral("Timer")};
+    static const QStringList button = {QStringLiteral("Click"), QStringLiteral("MouseMove")};
+    switch (kind) {
+    case Kind::Shape:
+    case Kind::Line: return none;
+    case Kind::Timer: return timer;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton: return button;
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::Frame:
+    case Kind::PictureBox: return eventsRaisedByTheWindow();
+    }
+    return none;
+}
+
 Control::Control(Kind kind, QString name, int16_t index) : kind_(kind), name_(std::move(name)), index_(index) {}
 
 Control::~Control() = default;

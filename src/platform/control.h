@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QPainter;
@@ -22,6 +23,11 @@ struct ControlSpec;
 
 enum class Kind { Label, Image, Shape, Line, Timer, CheckBox, OptionButton, CommandButton, Frame, PictureBox };
 QString kindName(Kind kind);
+// The events a control of this kind raises: a shape or a line raises none, a timer only Timer,
+// a button only Click and MouseMove, a label, an image or a container every mouse event.
+const QStringList& eventsRaisedBy(Kind kind);
+// The events the window itself raises ("Form_Click" and the like): every mouse event.
+const QStringList& eventsRaisedByTheWindow();
 
 class Control {
 public:

@@ -457,10 +457,14 @@ QStringList Form::handlerFaults(const QString& handler) const
     const qsizetype cut = handler.lastIndexOf(QLatin1Char('_'));
     const QString control = handler.left(cut);
     const QString event = handler.mid(cut + 1);
+    const bool ofTheWindow = control == QLatin1String("Form");
+    const ControlSpec* spec = ofTheWindow ? nullptr : content.findName(control);
     if (cut <= 0 || !events.contains(event))
         fault(QStringLiteral("\"%1\" is none of the events %2").arg(event, events.join(QStringLiteral(", "))));
-    else if (control != QLatin1String("Form") && !content.findName(control))
+    else if (!ofTheWindow && !spec)
         fault(QStringLiteral("the window has no control %1").arg(control));
+    else if (!(ofTheWindow ? eventsRaisedByTheWindow() : eventsRaisedBy(spec->kind)).contains(event))
+        fault(QStringLiteral("%1 never raises %2").arg(ofTheWindow ? QStringLiteral("the window") : QStringLiteral("a ") + kindName(spec->kind), event));
     else if (handledElements_.contains(handler) && !handlers_.contains(handler))
         fault(QStringLiteral("elements are declared but no handler is registered"));
     else
