@@ -7,6 +7,8 @@
 #include "frame/pagetable.h"
 #include "frame/setup.h"
 #include "frame/titlefrm.h"
+#include "platform/content.h"
+#include "platform/contentreader.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -39,6 +41,17 @@ static void OpenPage(benchmark::State& state)
     state.SetLabel(pageEntry(page).windowClass);
 }
 BENCHMARK(OpenPage)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
+
+// What a page's first open adds: reading its window's content file (kept for later opens).
+static void ReadPageContent(benchmark::State& state)
+{
+    const QString window = QString::fromStdString(pageEntry(static_cast<int>(state.range(0))).windowClass);
+    const QByteArray text = ql::readContentFile(QStringLiteral(":/content/windows/%1.json").arg(window));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ql::parseWindowContent(window + QStringLiteral(".json"), text));
+    state.SetLabel(window.toStdString());
+}
+BENCHMARK(ReadPageContent)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
 
 // A plus then a minus press on an equation balancer, each redrawing the page: on page 54 every
 // press also hides and shows the atom balls.

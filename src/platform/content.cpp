@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace ql {
 
@@ -36,7 +37,8 @@ QJsonObject layout(const QString& name)
     return *it;
 }
 
-Kind kindFromName(const QString& file, const QString& name)
+// The kind a content file names ("label", "shape"...), or nothing for a name it does not know.
+std::optional<Kind> kindNamed(const QString& name)
 {
     static const QHash<QString, Kind> kinds = {
         {QStringLiteral("label"), Kind::Label},       {QStringLiteral("image"), Kind::Image},
@@ -47,7 +49,7 @@ Kind kindFromName(const QString& file, const QString& name)
     };
     auto it = kinds.constFind(name);
     if (it == kinds.constEnd())
-        throw ContentError(QStringLiteral("%1: unknown control kind \"%2\"").arg(file, name));
+        return std::nullopt;
     return *it;
 }
 
@@ -299,20 +301,25 @@ struct Parser {
                 throw ContentError(QStringLiteral("%1: %2.index: must be a whole number from 0 to 32767").arg(file, c.name));
             c.index = static_cast<int16_t>(index.toInt());
         }
-        const QString at = where(c);
-        c.kind = kindFromName(at, o.value(QLatin1String("kind")).toString());
+        // Where a fault of this control is: found in the file's text only when there is one.
+        const auto at = [&] { return where(c); };
+        const QString kind = o.value(QLatin1String("kind")).toString();
+        const std::optional<Kind> known = kindNamed(kind);
+        if (!known)
+            throw ContentError(QStringLiteral("%1: unknown control kind \"%2\"").arg(at(), kind));
+        c.kind = *known;
         for (auto it = o.begin(); it != o.end(); ++it) {
             const KeyRule* rule = ruleFor(it.key(), c.kind);
             if (!rule)
-                throw ContentError(QStringLiteral("%1: unknown key \"%2\" for a %3").arg(at, it.key(), kindName(c.kind)));
+                throw ContentError(QStringLiteral("%1: unknown key \"%2\" for a %3").arg(at(), it.key(), kindName(c.kind)));
             const QString fault = valueFault(*rule, it.value());
             if (!fault.isEmpty())
-                throw ContentError(QStringLiteral("%1.%2: %3").arg(at, it.key(), fault));
+                throw ContentError(QStringLiteral("%1.%2: %3").arg(at(), it.key(), fault));
         }
         if (c.kind != Kind::Timer && c.kind != Kind::Line && !o.contains(QLatin1String("box")))
-            throw ContentError(at + QStringLiteral(": \"box\" must be [Left, Top, Width, Height]"));
+            throw ContentError(at() + QStringLiteral(": \"box\" must be [Left, Top, Width, Height]"));
         if (c.kind == Kind::Line && !o.contains(QLatin1String("line")))
-            throw ContentError(at + QStringLiteral(": \"line\" must be [X1, Y1, X2, Y2]"));
+            throw ContentError(at() + QStringLiteral(": \"line\" must be [X1, Y1, X2, Y2]"));
         if (o.contains(QLatin1String("controls")))
             c.children = controls(o.take(QLatin1String("controls")).toArray(),
                                   field.isEmpty() ? QString() : field + QStringLiteral(".controls"));
