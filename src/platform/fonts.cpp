@@ -1,9 +1,12 @@
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace ql {
 
@@ -73,6 +76,14 @@ bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Symb
 
 QFont makeFont(const FontSpec& spec)
 {
+    // A window makes hundreds of controls in a handful of fonts: each font is made once, and
+    // let go with the application (a font outliving it would free what is already gone).
+    static std::vector<std::pair<FontSpec, QFont>> made;
+    static const bool letGoAtEnd = (qAddPostRoutine([] { made.clear(); }), true);
+    Q_UNUSED(letGoAtEnd);
+    for (const auto& [madeSpec, font] : made)
+        if (madeSpec == spec)
+            return font;
     QFont f(familyFor(spec.name));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
     f.setBold(spec.bold);
@@ -83,6 +94,7 @@ QFont makeFont(const FontSpec& spec)
     // a line exactly keep it on one line.
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
+    made.emplace_back(spec, f);
     return f;
 }
 

@@ -13,6 +13,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 // The font to draw with: "Arial" and "Times New Roman" by their metric twins, at
