@@ -164,6 +164,29 @@ TEST_F(PlatformTest, NewArrayElementsAreHiddenCopiesThatVanishOnUnload)
     EXPECT_THROW(bench.control(QStringLiteral("Card"), 300), ql::RuntimeFault);
 }
 
+// A circle is shown in whatever look it was last given, also when it goes back to a look it
+// had before (and the same window drew then).
+TEST_F(PlatformTest, ACircleShowsEachLookItIsGiven)
+{
+    bench.label(QStringLiteral("Card"), 5).setVisible(false);
+    ql::Shape& ring = bench.shape(QStringLiteral("Ring")); // a circle 100 pixels wide at (100, 0)
+    ring.setBackStyle(1);
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0), black(0, 0, 0);
+    const struct {
+        QColor fill, border;
+        int borderWidth;
+    } looks[] = {{red, black, 3}, {blue, black, 3}, {red, black, 3}, {red, green, 3}, {blue, green, 3}, {red, black, 3}};
+    for (const auto& look : looks) {
+        ring.setBackColor(look.fill);
+        ring.setBorderColor(look.border);
+        ring.setBorderWidth(look.borderWidth);
+        const QImage shot = bench.window()->grab().toImage();
+        SCOPED_TRACE(look.fill.name().toStdString() + " in " + look.border.name().toStdString());
+        EXPECT_EQ(shot.pixelColor(150, 50), look.fill);
+        EXPECT_EQ(shot.pixelColor(101, 50), look.border); // on the outline, three pixels wide
+    }
+}
+
 TEST_F(PlatformTest, ZOrderChangesWhoTakesTheMouse)
 {
     Pupil pupil(bench);

@@ -2,6 +2,7 @@
 #include "windowless.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <cmath>
 
 namespace ql {
@@ -87,36 +88,82 @@ void Shape::copyLookFrom(const Shape& o)
     borderStyle_ = o.borderStyle_;
 }
 
-void Shape::paint(QPainter& p) const
+namespace {
+
+// Draws a shape of the given look in `r`, in the painter's own coordinates.
+void drawShape(QPainter& p, QRectF r, ShapeKind shape, int borderStyle, qreal borderWidth, const QColor& border,
+               int backStyle, const QColor& back)
 {
-    QRectF r = QRectF(pixelRect());
-    if (r.isEmpty())
-        return;
     // Squares and circles take the smaller dimension, centred in the box.
-    if (shape_ == ShapeKind::Square || shape_ == ShapeKind::Circle || shape_ == ShapeKind::RoundedSquare) {
+    if (shape == ShapeKind::Square || shape == ShapeKind::Circle || shape == ShapeKind::RoundedSquare) {
         const qreal side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
     // The outline lies inside the box.
-    const qreal w = borderStyle_ ? borderWidth_ : 0;
+    const qreal w = borderStyle ? borderWidth : 0;
     const QRectF inner = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(borderStyle_ ? QPen(border_, w) : QPen(Qt::NoPen));
-    p.setBrush(backStyle_ == 1 ? QBrush(back_) : QBrush(Qt::NoBrush));
+    p.setPen(borderStyle ? QPen(border, w) : QPen(Qt::NoPen));
+    p.setBrush(backStyle == 1 ? QBrush(back) : QBrush(Qt::NoBrush));
     const qreal radius = std::min(r.width(), r.height()) / 6;
-    switch (shape_) {
+    switch (shape) {
     case ShapeKind::Rectangle:
     case ShapeKind::Square:
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawRect(borderStyle_ ? inner : r);
+        p.drawRect(borderStyle ? inner : r);
         break;
     case ShapeKind::Oval:
-    case ShapeKind::Circle: p.drawEllipse(borderStyle_ ? inner : r); break;
+    case ShapeKind::Circle: p.drawEllipse(borderStyle ? inner : r); break;
     case ShapeKind::RoundedRectangle:
-    case ShapeKind::RoundedSquare: p.drawRoundedRect(borderStyle_ ? inner : r, radius, radius); break;
+    case ShapeKind::RoundedSquare: p.drawRoundedRect(borderStyle ? inner : r, radius, radius); break;
     }
     p.restore();
+}
+
+// Whether the painter draws device pixels one for one, shifted by whole pixels only.
+bool drawsWholePixels(const QPainter& p)
+{
+    const QTransform& t = p.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+} // namespace
+
+void Shape::paint(QPainter& p) const
+{
+    const QRect box = pixelRect();
+    if (box.isEmpty())
+        return;
+    const bool rectangular = shape_ == ShapeKind::Rectangle || shape_ == ShapeKind::Square;
+    if (rectangular || !drawsWholePixels(p)) {
+        drawShape(p, QRectF(box), shape_, borderStyle_, borderWidth_, border_, backStyle_, back_);
+        return;
+    }
+    // Smoothed outlines are slow to draw, big ones above all, and a page shows the same few
+    // again and again: each look and size is drawn once into a picture and copied from there.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    const QString key = QStringLiteral("ql-shape %1 %2x%3 %4 %5 %6 %7 %8 %9")
+                            .arg(static_cast<int>(shape_))
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(borderStyle_)
+                            .arg(borderWidth_)
+                            .arg(border_.rgba())
+                            .arg(backStyle_)
+                            .arg(back_.rgba())
+                            .arg(ratio);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap(box.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter into(&drawn);
+        drawShape(into, QRectF(QPointF(0, 0), QSizeF(box.size())), shape_, borderStyle_, borderWidth_, border_, backStyle_, back_);
+        into.end();
+        QPixmapCache::insert(key, drawn);
+    }
+    p.drawPixmap(box.topLeft(), drawn);
 }
 
 // ---- Line ----
