@@ -74,7 +74,7 @@ const std::vector<KeyRule>& controlKeyRules()
 {
     using K = Kind;
     using T = ValueType;
-    const std::vector<Kind> texts = {K::Label, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame};
+    static const std::vector<Kind> texts = {K::Label, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame};
     static const std::vector<KeyRule> rules = {
         {"kind", T::Text, {}},
         {"name", T::Text, {}},
