@@ -135,22 +135,29 @@ Control& FormWindow::adopt(std::unique_ptr<Control> control, ControlHost* host, 
         stack.insert(at, &c);
     }
     byName_[c.name()].insert(c.index(), &c);
+    lastArray_ = nullptr; // a new name may have moved every array
     controls_.push_back(std::move(control));
     return c;
 }
 
 Control* FormWindow::find(const QString& name, int16_t index) const
 {
-    auto it = byName_.constFind(name);
-    if (it == byName_.constEnd())
-        return nullptr;
-    return it->value(index, nullptr);
+    const QMap<int16_t, Control*>* elements = array(name);
+    return elements ? elements->value(index, nullptr) : nullptr;
 }
 
 const QMap<int16_t, Control*>* FormWindow::array(const QString& name) const
 {
+    // Windows ask for the elements of one array many times in a row: the last one asked for
+    // is kept at hand.
+    if (lastArray_ && name == lastName_)
+        return lastArray_;
     auto it = byName_.constFind(name);
-    return it == byName_.constEnd() ? nullptr : &*it;
+    if (it == byName_.constEnd())
+        return nullptr;
+    lastName_ = name;
+    lastArray_ = &*it;
+    return lastArray_;
 }
 
 void FormWindow::stopTimers()
@@ -175,6 +182,7 @@ void FormWindow::startOver(Form* form)
         c->detach();
     controls_.clear();
     byName_.clear();
+    lastArray_ = nullptr;
     // The controls' widgets and timers are children of the window.
     const QObjectList children = this->children();
     for (QObject* child : children)

@@ -51,6 +51,8 @@ protected:
 private:
     std::vector<std::unique_ptr<Control>> controls_;
     QHash<QString, QMap<int16_t, Control*>> byName_;
+    mutable QString lastName_;
+    mutable const QMap<int16_t, Control*>* lastArray_ = nullptr; // byName_'s entry for lastName_
 };
 
 } // namespace ql
