@@ -457,8 +457,7 @@ void Form::handleElements(const QString& handlerName, std::vector<int16_t> indic
 
 QStringList Form::handlerFaults(const QString& handler) const
 {
-    static const QStringList events = {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseDown"), QStringLiteral("MouseMove"),
-                                       QStringLiteral("MouseUp"), QStringLiteral("Timer")};
+    static const QStringList events = eventsRaisedByTheWindow() + eventsRaisedBy(Kind::Timer);
     const WindowContent& content = windowContent(contentName_);
     QStringList faults;
     const auto fault = [&](const QString& what) { faults << QStringLiteral("%1: handler %2: %3").arg(className_, handler, what); };

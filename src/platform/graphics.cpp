@@ -88,38 +88,36 @@ void Shape::copyLookFrom(const Shape& o)
     borderStyle_ = o.borderStyle_;
 }
 
-namespace {
-
-// Draws a shape of the given look in `r`, in the painter's own coordinates.
-void drawShape(QPainter& p, QRectF r, ShapeKind shape, int borderStyle, qreal borderWidth, const QColor& border,
-               int backStyle, const QColor& back)
+void Shape::draw(QPainter& p, QRectF r) const
 {
     // Squares and circles take the smaller dimension, centred in the box.
-    if (shape == ShapeKind::Square || shape == ShapeKind::Circle || shape == ShapeKind::RoundedSquare) {
+    if (shape_ == ShapeKind::Square || shape_ == ShapeKind::Circle || shape_ == ShapeKind::RoundedSquare) {
         const qreal side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
     // The outline lies inside the box.
-    const qreal w = borderStyle ? borderWidth : 0;
+    const qreal w = borderStyle_ ? borderWidth_ : 0;
     const QRectF inner = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(borderStyle ? QPen(border, w) : QPen(Qt::NoPen));
-    p.setBrush(backStyle == 1 ? QBrush(back) : QBrush(Qt::NoBrush));
+    p.setPen(borderStyle_ ? QPen(border_, w) : QPen(Qt::NoPen));
+    p.setBrush(backStyle_ == 1 ? QBrush(back_) : QBrush(Qt::NoBrush));
     const qreal radius = std::min(r.width(), r.height()) / 6;
-    switch (shape) {
+    switch (shape_) {
     case ShapeKind::Rectangle:
     case ShapeKind::Square:
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawRect(borderStyle ? inner : r);
+        p.drawRect(borderStyle_ ? inner : r);
         break;
     case ShapeKind::Oval:
-    case ShapeKind::Circle: p.drawEllipse(borderStyle ? inner : r); break;
+    case ShapeKind::Circle: p.drawEllipse(borderStyle_ ? inner : r); break;
     case ShapeKind::RoundedRectangle:
-    case ShapeKind::RoundedSquare: p.drawRoundedRect(borderStyle ? inner : r, radius, radius); break;
+    case ShapeKind::RoundedSquare: p.drawRoundedRect(borderStyle_ ? inner : r, radius, radius); break;
     }
     p.restore();
 }
+
+namespace {
 
 // Whether the painter draws device pixels one for one, shifted by whole pixels only.
 bool drawsWholePixels(const QPainter& p)
@@ -137,7 +135,7 @@ void Shape::paint(QPainter& p) const
         return;
     const bool rectangular = shape_ == ShapeKind::Rectangle || shape_ == ShapeKind::Square;
     if (rectangular || !drawsWholePixels(p)) {
-        drawShape(p, QRectF(box), shape_, borderStyle_, borderWidth_, border_, backStyle_, back_);
+        draw(p, QRectF(box));
         return;
     }
     // Smoothed outlines are slow to draw, big ones above all, and a page shows the same few
@@ -159,7 +157,7 @@ void Shape::paint(QPainter& p) const
         drawn.setDevicePixelRatio(ratio);
         drawn.fill(Qt::transparent);
         QPainter into(&drawn);
-        drawShape(into, QRectF(QPointF(0, 0), QSizeF(box.size())), shape_, borderStyle_, borderWidth_, border_, backStyle_, back_);
+        draw(into, QRectF(QPointF(0, 0), QSizeF(box.size())));
         into.end();
         QPixmapCache::insert(key, drawn);
     }

@@ -108,6 +108,9 @@ protected:
     QRect paintRect() const override { return pixelRect().adjusted(-4, -4, 4, 4); }
 
 private:
+    // Draws the shape in its look in `box`, in the painter's own coordinates.
+    void draw(QPainter& p, QRectF box) const;
+
     ShapeKind shape_ = ShapeKind::Rectangle;
     QColor back_ = Qt::white;
     int backStyle_ = 0;
