@@ -2,12 +2,15 @@
 // mistake in it is refused with the file, the line and the field.
 #include "course_fixture.h"
 
+#include "exercises/drag/dragmatchpage.h"
 #include "frame/coursedata.h"
 #include "frame/intro0.h"
 #include "frame/windowclasses.h"
+#include "pages/infopage.h"
 #include "platform/basics.h"
 
 #include <QFile>
+#include <typeinfo>
 
 using namespace quillon;
 using namespace testing_quillon;
@@ -93,15 +96,37 @@ TEST_F(CourseTest, EveryChapterListsItsPagesInTheMenu)
     }
 }
 
-// A page is built (its content file or its class is there) or marked standIn: never silently
-// one for the other.
+// Every page is built: its content file and its kind's template, or its class, are there.
 TEST(CourseFile, EveryPageIsBuiltAsItsKindSays)
 {
     const QStringList faults = courseFaults(courseData());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST(CourseFile, AMissingWindowIsAFaultNotAStandIn)
+// The page table names no template and no page: the window of every row is made by what its
+// kind registered, an info page by the information template, a drag page by the drag-and-drop
+// template, a class page by a class of its own.
+TEST(CourseFile, EveryRowsWindowIsMadeByItsKind)
+{
+    for (int p = 0; p <= kLastPage; ++p) {
+        const PageEntry& row = pageEntry(p);
+        SCOPED_TRACE(row.windowClass);
+        std::unique_ptr<ql::Form> window;
+        ASSERT_NO_THROW(window = makePageWindow(row));
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->className(), QString::fromUtf8(row.windowClass));
+        const std::type_info& made = typeid(*window);
+        switch (row.kind) {
+        case PageKind::Info: EXPECT_TRUE(made == typeid(InfoPage)) << made.name(); break;
+        case PageKind::Drag: EXPECT_TRUE(made == typeid(DragMatchPage)) << made.name(); break;
+        case PageKind::Class:
+            EXPECT_TRUE(made != typeid(InfoPage) && made != typeid(DragMatchPage)) << made.name();
+            break;
+        }
+    }
+}
+
+TEST(CourseFile, AMissingWindowIsAFault)
 {
     CourseData course = courseData();
     struct Case {
@@ -115,8 +140,6 @@ TEST(CourseFile, AMissingWindowIsAFaultNotAStandIn)
         {28, "mixturesactivitx", PageKind::Drag, "no content file"},
         {7, "symbol", PageKind::Class, "no class registered"},                             // a misspelt class
         {7, "symbols", PageKind::Drag, "has a class of its own"},
-        {7, "symbols", PageKind::StandIn, "a class is registered for it"},
-        {1, "Elementsobj", PageKind::StandIn, "windows/Elementsobj.json exists"},             // built, but not switched on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowClass);
@@ -151,6 +174,8 @@ TEST(CourseFile, MistakesAreRefusedWithLineAndField)
         {"unknown key in a row", "\"window\": \"Wordstip\",", "\"window\": \"Wordstip\", \"colour\": 1,", "Wordstip", "chapters[6].pages[2].colour"},
         {"misspelt kind", "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"",
          "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"stand-", "Atomsobj", "chapters[7].pages[0].kind"},
+        {"a page that is not built", "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"info\"",
+         "\"window\": \"Atomsobj\", \"title\": \"Objectives\", \"kind\": \"standIn\"", "Atomsobj", "chapters[7].pages[0].kind"},
         {"title not a string", "\"title\": \"Argon\"", "\"title\": 12", "Moleculesnoble2", "chapters[1].pages[2].title"},
         {"page out of order", "{\"page\": 20,", "{\"page\": 21,", "Compoundsdefinition", "chapters[2].pages[2].page"},
         {"page number as text", "{\"page\": 20,", "{\"page\": \"20\",", "Compoundsdefinition", "chapters[2].pages[2].page"},

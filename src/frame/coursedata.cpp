@@ -16,6 +16,9 @@ using ql::ContentError;
 
 namespace {
 
+const std::initializer_list<std::pair<const char*, PageKind>> kKindNames = {
+    {"info", PageKind::Info}, {"drag", PageKind::Drag}, {"class", PageKind::Class}};
+
 // Reads the course file; every fault names the file, the line and the field.
 struct CourseReader : ql::ContentReader {
     using ql::ContentReader::ContentReader;
@@ -27,15 +30,21 @@ struct CourseReader : ql::ContentReader {
         const QJsonValue number = o.value(QLatin1String("page"));
         if (!number.isDouble() || number.toDouble() != expected)
             fail(join(where, "page"), QStringLiteral("must be %1, the page's place in the course").arg(expected));
-        const PageKind kind = choice<PageKind>(required(o, where, "kind"), join(where, "kind"),
-                                               {{"info", PageKind::Info}, {"drag", PageKind::Drag},
-                                                {"class", PageKind::Class}, {"standIn", PageKind::StandIn}});
+        const PageKind kind = choice<PageKind>(required(o, where, "kind"), join(where, "kind"), kKindNames);
         return {expected, name(o.value(QLatin1String("window")), join(where, "window")),
                 name(o.value(QLatin1String("title")), join(where, "title")), kind, chapter, line(where)};
     }
 };
 
 } // namespace
+
+const char* kindName(PageKind kind)
+{
+    for (const auto& [name, k] : kKindNames)
+        if (k == kind)
+            return name;
+    return "?";
+}
 
 CourseData parseCourse(const QString& fileName, const QByteArray& json)
 {
@@ -98,18 +107,14 @@ QStringList courseFaults(const CourseData& course)
         case PageKind::Drag:
             if (!hasContent)
                 faults << where + QStringLiteral(": no content file windows/%1.json").arg(p.windowClass);
+            if (!registeredKindTemplate(p.kind))
+                faults << where + QStringLiteral(": no template registered for the kind %1 (QUILLON_KIND_TEMPLATE)").arg(QLatin1String(kindName(p.kind)));
             if (registered)
                 faults << where + QStringLiteral(": has a class of its own; its kind is \"class\"");
             break;
         case PageKind::Class:
             if (!registered)
                 faults << where + QStringLiteral(": no class registered under this name (QUILLON_WINDOW_CLASS)");
-            break;
-        case PageKind::StandIn:
-            if (registered)
-                faults << where + QStringLiteral(": marked standIn, but a class is registered for it");
-            else if (hasContent)
-                faults << where + QStringLiteral(": marked standIn, but windows/%1.json exists; its kind is info or drag").arg(p.windowClass);
             break;
         }
     }

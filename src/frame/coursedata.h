@@ -11,17 +11,19 @@ namespace quillon {
 
 // How the page table makes the window of a page.
 enum class PageKind {
-    Info,    // an information page of the template alone, from its content's "page" object
-    Drag,    // a drag-and-drop exercise of the template alone, from its content's "drag" object
-    Class,   // a window class with code of its own, registered with QUILLON_WINDOW_CLASS
-    StandIn, // not built yet: its title and the navigation bar
+    Info,  // an information page of its template alone, from its content's "page" object
+    Drag,  // a drag-and-drop exercise of its template alone, from its content's "drag" object
+    Class, // a window class with code of its own, registered with QUILLON_WINDOW_CLASS
 };
+
+// The kind as the course file spells it ("info", "drag", "class").
+const char* kindName(PageKind kind);
 
 struct CoursePage {
     int number = 0;
     QString windowClass;
     QString title;
-    PageKind kind = PageKind::StandIn;
+    PageKind kind = PageKind::Info;
     int chapter = -1; // -1 for the menu
     int line = 0;     // of its row in the course file
 };
@@ -44,9 +46,9 @@ CourseData parseCourse(const QString& fileName, const QByteArray& json);
 const CourseData& courseData();
 
 // The problems of a course that its file alone cannot show: a page of kind info or drag whose
-// content file is missing, a class page whose class is not registered, a page of another kind
-// that has a class registered, a stand-in that has a content file, a class registered twice.
-// Empty when all is well.
+// content file or template is missing, a class page whose class is not registered, a page of
+// another kind that has a class registered, a class or template registered twice. Empty when
+// all is well.
 QStringList courseFaults(const CourseData& course);
 
 } // namespace quillon

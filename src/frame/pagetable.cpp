@@ -6,13 +6,11 @@
 #include "coursedata.h"
 #include "windowclasses.h"
 
-#include "exercises/drag/dragmatchpage.h"
-#include "pages/Atomslithium.h"
-#include "pages/infopage.h"
-#include "pages/standinpage.h"
 #include "platform/basics.h"
+#include "platform/form.h"
 
 #include <array>
+#include <map>
 
 namespace quillon {
 
@@ -34,6 +32,12 @@ std::unique_ptr<Grey>& greyObject()
 {
     static std::unique_ptr<Grey> g;
     return g;
+}
+
+std::map<QString, std::unique_ptr<ql::Form>>& unlistedObjects()
+{
+    static std::map<QString, std::unique_ptr<ql::Form>> forms;
+    return forms;
 }
 
 } // namespace
@@ -63,17 +67,16 @@ const PageEntry& pageEntry(int page)
 std::unique_ptr<ql::Form> makePageWindow(const PageEntry& page)
 {
     const QString windowClass = QString::fromUtf8(page.windowClass);
-    switch (page.kind) {
-    case PageKind::Info: return std::make_unique<InfoPage>(windowClass);
-    case PageKind::Drag: return std::make_unique<DragMatchPage>(windowClass);
-    case PageKind::StandIn: return std::make_unique<StandInPage>(windowClass);
-    case PageKind::Class:
-        if (const WindowMaker make = registeredWindowClass(windowClass))
+    if (page.kind != PageKind::Class) {
+        if (const WindowMaker make = registeredKindTemplate(page.kind))
             return make(windowClass);
-        throw ql::ContentError(QStringLiteral("course.json:%1: page %2: no window class %3 is registered")
-                                   .arg(page.line).arg(page.number).arg(windowClass));
+        throw ql::ContentError(QStringLiteral("course.json:%1: page %2.kind: no template is registered for the kind %3")
+                                   .arg(page.line).arg(page.number).arg(QLatin1String(kindName(page.kind))));
     }
-    throw ql::ContentError(QStringLiteral("course.json: page %1: no kind").arg(page.number));
+    if (const WindowMaker make = registeredWindowClass(windowClass))
+        return make(windowClass);
+    throw ql::ContentError(QStringLiteral("course.json:%1: page %2.window: no window class %3 is registered")
+                               .arg(page.line).arg(page.number).arg(windowClass));
 }
 
 ql::Form& PageForm(int page)
@@ -88,6 +91,18 @@ ql::Form& PageForm(int page)
 ql::Form* createdPageForm(int page)
 {
     return page < 0 || page > 92 ? nullptr : objects()[static_cast<size_t>(page)].get();
+}
+
+ql::Form& unlistedWindow(const QString& windowClass)
+{
+    std::unique_ptr<ql::Form>& slot = unlistedObjects()[windowClass];
+    if (!slot) {
+        const WindowMaker make = registeredWindowClass(windowClass);
+        if (!make)
+            throw ql::RuntimeFault(QStringLiteral("no window class %1 is registered").arg(windowClass));
+        slot = make(windowClass);
+    }
+    return *slot;
 }
 
 Intro0& menuWindow() { return static_cast<Intro0&>(PageForm(0)); }
@@ -117,11 +132,14 @@ void resetWindows()
         titleObject()->Unload();
     if (greyObject())
         greyObject()->Unload();
-    forgetAtomsbeWindow();
+    for (auto& [name, f] : unlistedObjects())
+        if (f)
+            f->Unload();
     for (auto& f : objects())
         f.reset();
     titleObject().reset();
     greyObject().reset();
+    unlistedObjects().clear();
     ql::forgetSpareWindows();
 }
 

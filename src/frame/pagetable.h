@@ -31,14 +31,19 @@ struct PageEntry {
 
 // The table row of a page 0..92.
 const PageEntry& pageEntry(int page);
-// A new window object for a page of the table (created, not loaded). Throws ContentError
-// for a class page whose class is not registered.
+// A new window object for a page of the table (created, not loaded), made by the template
+// registered for its kind or by its registered window class (windowclasses.h). Throws
+// ContentError when neither is registered.
 std::unique_ptr<ql::Form> makePageWindow(const PageEntry& page);
 
 // The window object of a page, created (not loaded) on first use.
 ql::Form& PageForm(int page);
 // The object if it has been created, else nullptr.
 ql::Form* createdPageForm(int page);
+
+// A window with no row of its own in the table (the beryllium twin of page 65): its single
+// object, made by its registered class (QUILLON_WINDOW_CLASS) on first use.
+ql::Form& unlistedWindow(const QString& windowClass);
 
 // The single objects of the menu (page 0), the title window and the backdrop.
 Intro0& menuWindow();
@@ -48,7 +53,7 @@ Grey& backdropWindow();
 // The menu's bar picture without the arrow (its Image11), which pages take at their last step.
 ql::Picture menuWindowImage11();
 
-// Unloads every window and forgets every window object (for tests).
+// Unloads every window and forgets every window object, the unlisted ones too (for tests).
 void resetWindows();
 
 } // namespace quillon

@@ -11,6 +11,7 @@ namespace {
 // whichever translation unit registers first.
 struct Registry {
     std::map<std::string, WindowMaker> makers;
+    std::map<PageKind, WindowMaker> kindTemplates;
     QStringList twice;
 };
 
@@ -45,5 +46,19 @@ QStringList registeredWindowClasses()
 }
 
 QStringList registrationFaults() { return registry().twice; }
+
+bool registerKindTemplate(PageKind kind, WindowMaker make)
+{
+    Registry& r = registry();
+    if (!r.kindTemplates.emplace(kind, make).second)
+        r.twice << QStringLiteral("the template of kind %1").arg(QLatin1String(kindName(kind)));
+    return true;
+}
+
+WindowMaker registeredKindTemplate(PageKind kind)
+{
+    const auto it = registry().kindTemplates.find(kind);
+    return it == registry().kindTemplates.end() ? nullptr : it->second;
+}
 
 } // namespace quillon

@@ -1,6 +1,12 @@
-// The window classes that have code of their own, registered by name. A class registers
-// itself with one line in its .cpp, and the course file (content/course.json) names it with
-// the kind "class":
+// How the page table makes windows without naming a page: the templates and the window classes
+// register themselves here, each with one line in its .cpp. A template that builds every page
+// of a kind from its content alone registers for that kind (content/course.json names its
+// pages with the kind "info" or "drag"):
+//
+//     QUILLON_KIND_TEMPLATE(PageKind::Info, InfoPage)
+//
+// The class takes the window class in its constructor. A window class with code of its own
+// registers by name, and the course file names it with the kind "class":
 //
 //     QUILLON_WINDOW_CLASS("symbols", Symbols)
 //
@@ -14,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+#include "coursedata.h"
 
 namespace ql {
 class Form;
@@ -33,6 +41,11 @@ QStringList registeredWindowClasses();
 // Names registered more than once.
 QStringList registrationFaults();
 
+// Registers `make` as the template of every page of `kind` (info or drag); returns true.
+bool registerKindTemplate(PageKind kind, WindowMaker make);
+// The template of a kind, or nullptr.
+WindowMaker registeredKindTemplate(PageKind kind);
+
 } // namespace quillon
 
 #define QUILLON_WINDOW_CLASS_JOIN2(a, b) a##b
@@ -44,10 +57,15 @@ QStringList registrationFaults();
             return std::make_unique<Class>();                                                                      \
         });                                                                                                        \
     }
+#define QUILLON_WINDOW_MAKER(Class)                                                                                \
+    [](const QString& name) -> std::unique_ptr<::ql::Form> { return std::make_unique<Class>(name); }
 #define QUILLON_WINDOW_TEMPLATE(windowClass, Class)                                                                \
     namespace {                                                                                                    \
     [[maybe_unused]] const bool QUILLON_WINDOW_CLASS_JOIN(registeredWindowClass_, __LINE__) =                      \
-        ::quillon::registerWindowClass(windowClass, [](const QString& name) -> std::unique_ptr<::ql::Form> {      \
-            return std::make_unique<Class>(name);                                                                  \
-        });                                                                                                        \
+        ::quillon::registerWindowClass(windowClass, QUILLON_WINDOW_MAKER(Class));                                  \
+    }
+#define QUILLON_KIND_TEMPLATE(kind, Class)                                                                         \
+    namespace {                                                                                                    \
+    [[maybe_unused]] const bool QUILLON_WINDOW_CLASS_JOIN(registeredKindTemplate_, __LINE__) =                     \
+        ::quillon::registerKindTemplate(kind, QUILLON_WINDOW_MAKER(Class));                                        \
     }

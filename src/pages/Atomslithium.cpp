@@ -9,12 +9,6 @@ namespace {
 
 constexpr int kLithiumPage = 65;
 
-std::unique_ptr<Atomsbe>& atomsbeObject()
-{
-    static std::unique_ptr<Atomsbe> object;
-    return object;
-}
-
 } // namespace
 
 AtomsTwin::AtomsTwin(QString className) : InfoPage(std::move(className))
@@ -34,22 +28,9 @@ void AtomsTwin::Option1_Click(int16_t index)
     Unload();
 }
 
-Atomsbe& atomsbeWindow()
-{
-    if (!atomsbeObject())
-        atomsbeObject() = std::make_unique<Atomsbe>();
-    return *atomsbeObject();
-}
-
-Atomsbe* createdAtomsbeWindow() { return atomsbeObject().get(); }
-
-void forgetAtomsbeWindow()
-{
-    if (atomsbeObject())
-        atomsbeObject()->Unload();
-    atomsbeObject().reset();
-}
+Atomsbe& atomsbeWindow() { return static_cast<Atomsbe&>(unlistedWindow(QStringLiteral("Atomsbe"))); }
 
 QUILLON_WINDOW_CLASS("Atomslithium", Atomslithium)
+QUILLON_WINDOW_CLASS("Atomsbe", Atomsbe)
 
 } // namespace quillon

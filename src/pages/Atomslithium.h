@@ -27,11 +27,8 @@ public:
     Atomsbe() : AtomsTwin(QStringLiteral("Atomsbe")) {}
 };
 
-// The beryllium window's single object, created on first use.
+// The beryllium window's single object, created on first use (forgotten with the page
+// table's windows by resetWindows()).
 Atomsbe& atomsbeWindow();
-// The object if it has been created, else nullptr.
-Atomsbe* createdAtomsbeWindow();
-// Unloads and forgets it (with the page table's windows, for a fresh course).
-void forgetAtomsbeWindow();
 
 } // namespace quillon

@@ -1,4 +1,5 @@
 #include "infopage.h"
+#include "frame/windowclasses.h"
 #include "platform/contentreader.h"
 
 #include "frame/course.h"
@@ -378,5 +379,7 @@ void InfoPage::blinkTick()
     toggle = static_cast<int16_t>((toggle + 1) % 2);
     run(blinkPhases_[static_cast<size_t>(toggle == 1 ? 1 : 0)]);
 }
+
+QUILLON_KIND_TEMPLATE(PageKind::Info, InfoPage)
 
 } // namespace quillon

@@ -1,4 +1,5 @@
 #include "dragmatchpage.h"
+#include "frame/windowclasses.h"
 
 #include "frame/course.h"
 #include "frame/pagetable.h"
@@ -347,5 +348,7 @@ void DragMatchPage::navButtonClicked(int16_t index)
     else if (index == layout_.newQuestion)
         NewQuestion();
 }
+
+QUILLON_KIND_TEMPLATE(PageKind::Drag, DragMatchPage)
 
 } // namespace quillon
