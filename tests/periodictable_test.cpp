@@ -86,7 +86,7 @@ TEST_F(PeriodicTableTest, MassTextsAreRoundedOrBracketedWithATrailingBlank)
         {11, "23 "},   // 22.98976928(2)
         {43, "[98] "}, // bracketed masses unchanged
         {61, "[145] "},
-        {86, "[220] "},
+        {86, "[222] "}, // radon: the mass number of its longest-lived isotope
         {111, "[272] "},
     };
     for (const auto& c : cases)
