@@ -1,10 +1,12 @@
 // The three looping animations. Every frame is a function of its number, and
 // each loop ends where it began, so the last frame leads smoothly to the first.
 
+#include "animations.h"
 #include "recipes.h"
 #include "style.h"
 
 #include <QLinearGradient>
+#include <algorithm>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
@@ -190,13 +192,37 @@ void drawStar(QPainter &painter, QPointF c, double outer, double inner, int poin
     painter.drawPolygon(star);
 }
 
+QPointF celebrationCentre(QSize size) { return {size.width() / 2.0, size.height() * 0.45}; }
+QRectF bannerOf(QPointF centre) { return {centre.x() - 260, centre.y() - 28, 520, 96}; }
+constexpr double titleOutline = 2.5, foundOutline = 3;
+
+// Confetti keeps this far from the letters of every line, so none lands in a gap between words.
+constexpr double clearBand = 10;
+
+bool inClearBand(const QRectF &piece, const QList<CelebrationLayout::TextLine> &lines)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const CelebrationLayout::TextLine &line) {
+        return piece.intersects(line.ink.adjusted(-clearBand, -clearBand, clearBand, clearBand));
+    });
+}
+
+CelebrationLayout::TextLine textLine(const QString &text, const QFont &font, QPointF centre, double outline)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    QRectF ink = path.boundingRect();
+    ink.moveCenter(centre);
+    return {text, font, centre, ink.adjusted(-outline, -outline, outline, outline)};
+}
+
 // The card game's reward: a burst of light, fireworks, falling confetti and
 // the cards' symbols bobbing round a gold star.
 void paintCelebration(QPainter &painter, QSize size, int frame)
 {
     const QRectF all(QPointF(0, 0), size);
-    const QPointF c(size.width() / 2.0, size.height() * 0.45);
+    const QPointF c = celebrationCentre(size);
     const double t = double(frame) / celebrationFrames;
+    const CelebrationLayout layout = celebrationLayout(size, frame);
     painter.fillRect(all, colours::bluePage);
 
     // Rays, alternating in two shades; a turn of one pair of rays per loop.
@@ -231,26 +257,11 @@ void paintCelebration(QPainter &painter, QSize size, int frame)
         }
     }
 
-    // Confetti, behind the cards, the star and the texts so that it never crosses a letter:
-    // every piece has a twin half a fall behind it, so the fall of half the height per loop joins up.
-    QRandomGenerator random(99);
-    const double fall = size.height() + 40;
-    const QColor confetti[] = {QColor(255, 255, 0), QColor(255, 80, 80), QColor(120, 255, 120), Qt::white, QColor(255, 150, 255)};
-    for (int n = 0; n < 40; ++n) {
-        const double x = random.bounded(double(size.width()));
-        const double y0 = random.bounded(fall);
-        const double spin = random.bounded(360.0);
-        const QColor colour = confetti[n % 5];
-        for (int twin = 0; twin < 2; ++twin) {
-            const double y = std::fmod(y0 + twin * fall / 2 + t * fall / 2, fall) - 20;
-            painter.save();
-            painter.translate(x + 6 * qSin(2 * M_PI * t + n), y);
-            painter.rotate(spin + 360 * t);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawRect(QRectF(-5, -2.5, 10, 5));
-            painter.restore();
-        }
+    // Confetti, behind the cards, the star and the texts so that it never crosses a letter.
+    painter.setPen(Qt::NoPen);
+    for (const CelebrationLayout::Confetto &piece : layout.confetti) {
+        painter.setBrush(piece.colour);
+        painter.drawPolygon(piece.piece);
     }
 
     // The twelve symbols of the pairs, bobbing on small cards round the star.
@@ -274,18 +285,48 @@ void paintCelebration(QPainter &painter, QSize size, int frame)
     drawStar(painter, c, 190, 92, 5, QColor(255, 214, 40), QPen(QColor(200, 130, 0), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     drawStar(painter, c, 150, 72, 5, QColor(255, 236, 110), Qt::NoPen);
 
-    const QRectF banner(c.x() - 260, c.y() - 28, 520, 96);
+    const QRectF banner = bannerOf(c);
     painter.setPen(QPen(QColor(10, 16, 70), 3));
     painter.setBrush(colours::navy);
     painter.drawRoundedRect(banner, 14, 14);
-    drawOutlinedText(painter, banner.center(), QStringLiteral("Well Done!"), lettering(70), colours::yellow,
-                     QColor(120, 60, 0), 2.5);
-    drawOutlinedText(painter, QPointF(c.x(), size.height() - 56), QStringLiteral("You found all 12 pairs!"),
-                     lettering(38), Qt::white, colours::navy, 3);
+    const CelebrationLayout::TextLine &title = layout.lines[0], &found = layout.lines[1];
+    drawOutlinedText(painter, title.centre, title.text, title.font, colours::yellow, QColor(120, 60, 0), titleOutline);
+    drawOutlinedText(painter, found.centre, found.text, found.font, Qt::white, colours::navy, foundOutline);
 
 }
 
 } // namespace
+
+CelebrationLayout celebrationLayout(QSize size, int frame)
+{
+    const QPointF c = celebrationCentre(size);
+    const double t = double(frame) / celebrationFrames;
+    CelebrationLayout layout;
+    layout.lines = {textLine(QStringLiteral("Well Done!"), lettering(70), bannerOf(c).center(), titleOutline),
+                    textLine(QStringLiteral("You found all 12 pairs!"), lettering(38),
+                             QPointF(c.x(), size.height() - 56), foundOutline)};
+    // Every piece has a twin half a fall behind it, so the fall of half the height per loop joins up;
+    // a piece is left out while it crosses the clear band round a line of text.
+    QRandomGenerator random(99);
+    const double fall = size.height() + 40;
+    const QColor colours[] = {QColor(255, 255, 0), QColor(255, 80, 80), QColor(120, 255, 120), Qt::white,
+                              QColor(255, 150, 255)};
+    for (int n = 0; n < 40; ++n) {
+        const double x = random.bounded(double(size.width()));
+        const double y0 = random.bounded(fall);
+        const double spin = random.bounded(360.0);
+        for (int twin = 0; twin < 2; ++twin) {
+            const double y = std::fmod(y0 + twin * fall / 2 + t * fall / 2, fall) - 20;
+            QTransform place;
+            place.translate(x + 6 * qSin(2 * M_PI * t + n), y);
+            place.rotate(spin + 360 * t);
+            const QPolygonF piece = place.map(QPolygonF(QRectF(-5, -2.5, 10, 5)));
+            if (!inClearBand(piece.boundingRect(), layout.lines))
+                layout.confetti.append({piece, colours[n % 5]});
+        }
+    }
+    return layout;
+}
 
 void addAnimationPainters(PaintTable &table)
 {

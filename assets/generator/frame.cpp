@@ -92,35 +92,27 @@ void paintBar(QPainter &painter, QSize size, const BarLook &look, bool withArrow
 }
 
 // A round dial button. The lit one glows red and orange, so the yellow symbol written on
-// it stands out; the unlit one is pale blue-grey under a black symbol.
+// it stands out; the unlit one is pale blue-grey under a black symbol. The face reaches the
+// edges of its square with only a thin rim, so that the widest symbol in large bold type
+// ("Mg") stays on the face.
 void paintDialButton(QPainter &painter, QSize size, bool lit)
 {
     painter.fillRect(QRect(QPoint(0, 0), size), colours::dialPage);
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    // The disc fills its square, so a two-letter symbol in large bold type stays on it.
-    const double r = size.width() / 2.0 - 1.5;
+    const double rim = 1.5;
+    const double r = size.width() / 2.0 - rim / 2;   // the rim's middle; its outer edge meets the square
 
-    if (lit) {
-        QRadialGradient glow(c, r + 1.5);
-        glow.setColorAt(0.75, QColor(255, 150, 40, 220));
-        glow.setColorAt(1.0, QColor(255, 120, 20, 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(glow);
-        painter.drawEllipse(c, r + 1.5, r + 1.5);
-    } else {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(10, 20, 60, 120));
-        painter.drawEllipse(c + QPointF(1.5, 2.5), r, r);
-    }
-    const QColor rim = lit ? QColor(255, 170, 40) : QColor(110, 128, 170);
+    const QColor rimColour = lit ? QColor(255, 170, 40) : QColor(110, 128, 170);
     const QColor face = lit ? QColor(200, 30, 24) : QColor(206, 218, 238);
     QRadialGradient shade(c, r, c - QPointF(r * 0.35, r * 0.45));
     shade.setColorAt(0, lit ? QColor(240, 90, 60) : QColor(250, 252, 255));
     shade.setColorAt(0.55, face);
-    shade.setColorAt(1, face.darker(lit ? 140 : 118));
-    painter.setPen(QPen(rim, 3));
+    shade.setColorAt(0.9, face.darker(lit ? 125 : 110));
+    // The lit button glows at its edge instead of casting a shadow.
+    shade.setColorAt(1, lit ? QColor(255, 130, 30) : face.darker(118));
+    painter.setPen(QPen(rimColour, rim));
     painter.setBrush(shade);
-    painter.drawEllipse(c, r - 1.5, r - 1.5);
+    painter.drawEllipse(c, r, r);
     painter.setPen(QPen(QColor(255, 255, 255, lit ? 110 : 140), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(c.x() - r + 6, c.y() - r + 6, 2 * r - 12, 2 * r - 12), 60 * 16, 80 * 16);

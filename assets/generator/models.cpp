@@ -75,19 +75,47 @@ Model tetrahedron(const QString &centre, const QString &outer, ModelStyle style)
 
 QPointF project(const QVector3D &v) { return {v.x(), -v.y()}; }
 
-void drawStick(QPainter &painter, QPointF a, QPointF b, double scale, int order)
+// The largest scale, up to maxScale, at which bounds (angstroms) fit box inside the margin.
+double fittingScale(const QRectF &bounds, const QRectF &box, double margin, double maxScale)
+{
+    return std::min({(box.width() - 2 * margin) / bounds.width(), (box.height() - 2 * margin) / bounds.height(),
+                     maxScale});
+}
+
+// One length of a stick, or a run of lengths painted one after another. The light core is
+// filled a little past each end that joins another length, and the dark edges run along the
+// sides only, so that lengths laid end to end join without a seam; a rounded end is an
+// outlined disc under the core.
+void drawStick(QPainter &painter, QPointF a, QPointF b, double scale, int order, bool roundA, bool roundB)
 {
     const QPointF along = b - a;
     const double length = std::hypot(along.x(), along.y());
-    const QPointF across = length > 1e-6 ? QPointF(-along.y() / length, along.x() / length) : QPointF();
+    if (length < 1e-6)
+        return;
+    const QPointF unit = along / length;
+    const QPointF across(-unit.y(), unit.x());
     const double width = scale * (order == 1 ? 0.17 : order == 2 ? 0.12 : 0.095);
     const double gap = scale * (order == 2 ? 0.12 : 0.17);
+    const double edge = qMax(1.0, scale * 0.03);
+    const QColor dark(92, 92, 104), light(214, 214, 222);
+    const QPointF startOverlap = roundA ? QPointF() : unit * 0.75;
+    const QPointF endOverlap = roundB ? QPointF() : unit * 0.75;
+    const QPointF side = across * ((width + edge) / 2);
+    const QPointF core = across * (width / 2 + 0.25);
     for (int k = 0; k < order; ++k) {
         const QPointF shift = across * (gap * (k - (order - 1) / 2.0));
-        painter.setPen(QPen(QColor(92, 92, 104), width + qMax(1.0, scale * 0.03) * 2, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(a + shift, b + shift);
-        painter.setPen(QPen(QColor(214, 214, 222), width, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(a + shift, b + shift);
+        const QPointF from = a + shift - startOverlap, to = b + shift + endOverlap;
+        painter.setBrush(light);
+        painter.setPen(QPen(dark, edge));
+        if (roundA)
+            painter.drawEllipse(from, (width + edge) / 2, (width + edge) / 2);
+        if (roundB)
+            painter.drawEllipse(to, (width + edge) / 2, (width + edge) / 2);
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(QPolygonF({from + core, to + core, to - core, from - core}));
+        painter.setPen(QPen(dark, edge, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from + side, to + side);
+        painter.drawLine(from - side, to - side);
     }
 }
 
@@ -157,6 +185,7 @@ QList<ModelPiece> paintingOrder(const Model &model, ModelStyle style)
         pieces.append({model.atoms[i].at.z(), i, -1, {}, {}});
     if (style == ModelStyle::BallAndStick) {
         constexpr int lengths = 24;
+        constexpr double underBall = 1e-4;   // sorts a hidden length just before its ball
         for (int i = 0; i < model.bonds.size(); ++i) {
             const ModelAtom &a = model.atoms[model.bonds[i].from];
             const ModelAtom &b = model.atoms[model.bonds[i].to];
@@ -164,13 +193,18 @@ QList<ModelPiece> paintingOrder(const Model &model, ModelStyle style)
             const float span = along.length();
             if (span <= 0)
                 continue;
-            // The visible stick runs between the two ball surfaces.
+            // The visible stick runs between the two ball surfaces, with a rounded end at each.
             const float start = float(ballRadius(a.symbol)) / span;
             const float end = 1.0f - float(ballRadius(b.symbol)) / span;
-            for (int k = 0; k < lengths && start < end; ++k) {
+            if (start >= end)
+                continue;
+            const QVector3D surfaceA = a.at + along * start, surfaceB = a.at + along * end;
+            pieces.append({a.at.z() - underBall, -1, i, a.at, surfaceA});
+            pieces.append({b.at.z() - underBall, -1, i, surfaceB, b.at});
+            for (int k = 0; k < lengths; ++k) {
                 const QVector3D from = a.at + along * (start + (end - start) * k / lengths);
                 const QVector3D to = a.at + along * (start + (end - start) * (k + 1) / lengths);
-                pieces.append({(from.z() + to.z()) / 2, -1, i, from, to});
+                pieces.append({(from.z() + to.z()) / 2, -1, i, from, to, k == 0, k == lengths - 1});
             }
         }
     }
@@ -193,19 +227,23 @@ void drawModel(QPainter &painter, const Model &model, QPointF centre, double sca
                      elementColour(atom.symbol));
             continue;
         }
-        // Lengths of one stick painted one after another are drawn as one line, without seams.
-        QVector3D from = piece.from, to = piece.to;
+        // Lengths of one stick painted one after another are drawn as one run.
+        ModelPiece run = piece;
         while (i + 1 < pieces.size() && pieces[i + 1].bond == piece.bond) {
             const ModelPiece &next = pieces[i + 1];
-            if (next.from == to)
-                to = next.to;
-            else if (next.to == from)
-                from = next.from;
-            else
+            if (next.from == run.to) {
+                run.to = next.to;
+                run.roundTo = next.roundTo;
+            } else if (next.to == run.from) {
+                run.from = next.from;
+                run.roundFrom = next.roundFrom;
+            } else {
                 break;
+            }
             ++i;
         }
-        drawStick(painter, place(from), place(to), scale, model.bonds[piece.bond].order);
+        drawStick(painter, place(run.from), place(run.to), scale, model.bonds[piece.bond].order,
+                  run.roundFrom, run.roundTo);
     }
     painter.restore();
 }
@@ -216,10 +254,26 @@ double drawModelFitted(QPainter &painter, const Model &model, const QRectF &box,
     const QRectF bounds = modelBounds(model, style);
     if (bounds.isEmpty())
         return 0;
-    const double scale = std::min({(box.width() - 2 * margin) / bounds.width(),
-                                   (box.height() - 2 * margin) / bounds.height(), maxScale});
+    const double scale = fittingScale(bounds, box, margin, maxScale);
     drawModel(painter, model, box.center() - bounds.center() * scale, scale, style);
     return scale;
+}
+
+ModelPicture modelPicture(const QString &key, QSize size)
+{
+    constexpr double margin = 4;
+    ModelPicture picture{showcase(key, ModelStyle::BallAndStick), {}, 0};
+    const QRectF bounds = modelBounds(picture.model, ModelStyle::BallAndStick);
+    if (bounds.isEmpty())
+        return picture;
+    const QRectF box(QPointF(0, 0), size);
+    picture.scale = fittingScale(bounds, box, margin, kitScale);
+    picture.centre = box.center() - bounds.center() * picture.scale;
+    if (picture.model.atoms.size() == 1) {
+        const double radius = bounds.height() / 2 * picture.scale;
+        picture.centre.setY(std::max(box.center().y() - box.height() / 12, radius + 1));
+    }
+    return picture;
 }
 
 } // namespace generator

@@ -43,13 +43,16 @@ Model turned(const Model &model, double yaw, double pitch, double roll = 0);
 QRectF modelBounds(const Model &model, ModelStyle style);
 
 // One piece of a model as it is painted, back to front: a ball, or a short length of a stick.
-// Sticks are cut into lengths so that each sorts by its own depth among the balls, and a
-// stick starts and ends at the surfaces of its balls, never inside them.
+// Sticks are cut into lengths so that each sorts by its own depth among the balls. A stick runs
+// from ball centre to ball centre: the lengths inside a ball are painted just before that ball,
+// which hides them, and the stick shows a rounded end where it leaves a ball's surface.
 struct ModelPiece {
     double depth = 0;           // angstroms towards the viewer
     int atom = -1;              // the ball's atom, or -1 for a length of stick
     int bond = -1;
     QVector3D from, to;         // a stick length's ends, angstroms
+    bool roundFrom = false;     // a rounded end at from, where the stick leaves a ball
+    bool roundTo = false;
 };
 QList<ModelPiece> paintingOrder(const Model &model, ModelStyle style);
 
@@ -60,5 +63,20 @@ void drawModel(QPainter &painter, const Model &model, QPointF centre, double sca
 // Returns the scale used.
 double drawModelFitted(QPainter &painter, const Model &model, const QRectF &box, ModelStyle style,
                        double margin, double maxScale);
+
+// Pixels per angstrom of every ball-and-stick picture, as pieces of one kit: the model viewer
+// shows its key of atoms and each of its molecules at this one scale.
+constexpr double kitScale = 68;
+
+// How a model picture ("model:KEY") lays out its ball-and-stick model: at the kit's scale, or
+// smaller where the picture cannot hold it so. A molecule is centred in the picture. A lone atom
+// sits a twelfth of its square above the middle, as far as its size allows, where a letter
+// written over the picture falls.
+struct ModelPicture {
+    Model model;
+    QPointF centre;   // where the model's origin is drawn, pixels
+    double scale = 0;
+};
+ModelPicture modelPicture(const QString &key, QSize size);
 
 } // namespace generator

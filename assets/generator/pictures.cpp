@@ -92,7 +92,8 @@ void paintCoal(QPainter &painter, QSize size, int)
     drawCoalLump(painter, QPointF(58, 200), 36, 24, 5);
 }
 
-// The magnified spot of coal: layers of carbon atoms, each bonded to three neighbours.
+// The magnified spot of coal: one layer of carbon atoms, each bonded to three neighbours in
+// hexagons, every atom alike.
 void paintCarbonAtoms(QPainter &painter, QSize size, int)
 {
     const QRectF all(QPointF(0, 0), size);
@@ -105,31 +106,21 @@ void paintCarbonAtoms(QPainter &painter, QSize size, int)
     const QPointF a1(qSqrt(3.0) * d, 0);
     const QPointF a2(qSqrt(3.0) * d / 2, 1.5 * d);
     const QRectF seen = all.adjusted(-d, -d, d, d);
-    for (int layer = 0; layer < 2; ++layer) {
-        // The lower layer lies offset behind the upper one, as in graphite.
-        const QPointF shift = layer == 0 ? QPointF(qSqrt(3.0) * d / 2, d / 2 + 4) : QPointF(0, 0);
-        QList<QPointF> atoms;
-        for (int i = -12; i < 14; ++i)
-            for (int j = -2; j < 8; ++j) {
-                const QPointF p = shift + a1 * i + a2 * j;
-                for (const QPointF &q : {p, p + QPointF(0, d)})
-                    if (seen.contains(q))
-                        atoms.append(q);
-            }
-        painter.setPen(QPen(QColor(110, 110, 120), 5, Qt::SolidLine, Qt::RoundCap));
-        for (int m = 0; m < atoms.size(); ++m)
-            for (int n = m + 1; n < atoms.size(); ++n)
-                if (std::abs(QLineF(atoms[m], atoms[n]).length() - d) < 0.5)
-                    painter.drawLine(atoms[m], atoms[n]);
-        for (const QPointF &p : atoms)
-            drawBall(painter, p, 13, elementColour(QStringLiteral("C")));
-        // Every atom is carbon: the layer behind differs only by the haze of distance.
-        if (layer == 0) {
-            QColor haze = QColor(228, 232, 246);
-            haze.setAlphaF(0.3);
-            painter.fillRect(all, haze);
+    QList<QPointF> atoms;
+    for (int i = -12; i < 14; ++i)
+        for (int j = -2; j < 8; ++j) {
+            const QPointF p = a1 * i + a2 * j;
+            for (const QPointF &q : {p, p + QPointF(0, d)})
+                if (seen.contains(q))
+                    atoms.append(q);
         }
-    }
+    painter.setPen(QPen(QColor(110, 110, 120), 5, Qt::SolidLine, Qt::RoundCap));
+    for (int m = 0; m < atoms.size(); ++m)
+        for (int n = m + 1; n < atoms.size(); ++n)
+            if (std::abs(QLineF(atoms[m], atoms[n]).length() - d) < 0.5)
+                painter.drawLine(atoms[m], atoms[n]);
+    for (const QPointF &p : atoms)
+        drawBall(painter, p, 13, elementColour(QStringLiteral("C")));
     painter.setPen(QPen(colours::panelEdge, 3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(all.adjusted(1.5, 1.5, -1.5, -1.5));
@@ -155,19 +146,12 @@ void paintAtomsAt(QPainter &painter, const QList<QPair<QString, QPointF>> &atoms
     drawModel(painter, model, origin, scale, ModelStyle::BallAndStick);
 }
 
-// Water for pages 22 and 32, which write "O", "H", "H" over the atoms.
-void paintLetteredWater(QPainter &painter, QSize size, int)
-{
-    painter.fillRect(QRect(QPoint(0, 0), size), colours::bluePage);
-    paintAtomsAt(painter, {{"O", {201, 52}}, {"H", {91, 146}}, {"H", {323, 146}}}, QPointF(200, 100), 110,
-                 {{0, 1, 1}, {0, 2, 1}});
-}
-
-// The oxygen molecule of page 33, whose letters "O" sit on both atoms.
+// The oxygen molecule of page 33, whose letters "O" sit on both atoms, drawn at the scale of the
+// lone oxygen atoms beside it.
 void paintLetteredOxygen(QPainter &painter, QSize size, int)
 {
     painter.fillRect(QRect(QPoint(0, 0), size), colours::bluePage);
-    paintAtomsAt(painter, {{"O", {37.5, 39}}, {"O", {133.5, 39}}}, QPointF(85, 39), 70, {{0, 1, 2}});
+    paintAtomsAt(painter, {{"O", {37.5, 33.5}}, {"O", {133.5, 33.5}}}, QPointF(85, 33.5), kitScale, {{0, 1, 2}});
 }
 
 // Air: page 25 draws pointer lines from its labels to the oxygen, nitrogen,
@@ -408,7 +392,6 @@ void addPicturePainters(PaintTable &table)
     table.insert(QStringLiteral("coal"), paintCoal);
     table.insert(QStringLiteral("carbonatoms"), paintCarbonAtoms);
     table.insert(QStringLiteral("oxygenmolecule"), paintOxygenMolecule);
-    table.insert(QStringLiteral("water-lettered"), paintLetteredWater);
     table.insert(QStringLiteral("o2-lettered"), paintLetteredOxygen);
     table.insert(QStringLiteral("air"), paintAir);
     table.insert(QStringLiteral("sulphuriron"), [](QPainter &p, QSize s, int) { paintPile(p, s, true); });

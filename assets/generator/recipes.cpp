@@ -22,14 +22,10 @@ const PaintTable &paintTable()
     return table;
 }
 
-// A lone atom fills its square picture at the scale of the model key; a
-// molecule is centred at one scale for every model, as pieces of one kit.
 void drawModelPicture(QPainter &painter, QSize size, const QString &key)
 {
-    const Model model = showcase(key, ModelStyle::BallAndStick);
-    const QRectF box(QPointF(0, 0), size);
-    const double maxScale = model.atoms.size() == 1 ? 70.0 : 60.0;
-    drawModelFitted(painter, model, box, ModelStyle::BallAndStick, 4, maxScale);
+    const ModelPicture picture = modelPicture(key, size);
+    drawModel(painter, picture.model, picture.centre, picture.scale, ModelStyle::BallAndStick);
 }
 
 } // namespace

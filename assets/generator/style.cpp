@@ -1,6 +1,8 @@
 #include "style.h"
 
 #include <QHash>
+
+#include <cmath>
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -39,7 +41,12 @@ ElementLook lookOf(const QString &symbol)
     return looks().value(symbol, ElementLook{QColor(200, 100, 200), 0.45, 1.0});
 }
 
+BallLog *activeLog = nullptr;
+
 } // namespace
+
+BallLog::BallLog() { activeLog = this; }
+BallLog::~BallLog() { activeLog = nullptr; }
 
 QColor elementColour(const QString &symbol) { return lookOf(symbol).colour; }
 double ballRadius(const QString &symbol) { return lookOf(symbol).ball; }
@@ -56,6 +63,8 @@ QFont lettering(double pixelSize, bool bold)
 
 void drawBall(QPainter &painter, QPointF centre, double radius, const QColor &colour)
 {
+    if (activeLog)
+        activeLog->balls.append({painter.transform().map(centre), radius * std::sqrt(std::abs(painter.transform().determinant())), colour});
     const bool dark = colour.lightness() < 80;
     QRadialGradient shade(centre, radius, centre - QPointF(radius * 0.38, radius * 0.42));
     shade.setColorAt(0.0, dark ? QColor(150, 150, 158) : colour.lighter(165));

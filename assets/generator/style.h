@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
@@ -39,6 +40,22 @@ QFont lettering(double pixelSize, bool bold = true);
 
 // A lit sphere: soft highlight at the upper left, darker rim, thin outline.
 void drawBall(QPainter &painter, QPointF centre, double radius, const QColor &colour);
+
+// Every ball drawn while a BallLog lives is written into it, in the order drawn, in the
+// coordinates of the painter's device: a check can see what a picture shows.
+struct DrawnBall {
+    QPointF centre;
+    double radius;
+    QColor colour;
+};
+class BallLog {
+public:
+    BallLog();
+    ~BallLog();
+    BallLog(const BallLog &) = delete;
+    BallLog &operator=(const BallLog &) = delete;
+    QList<DrawnBall> balls;
+};
 
 // A charged particle: a ball with its sign ('+', '-' or none) in white or black.
 void drawParticle(QPainter &painter, QPointF centre, double radius, const QColor &colour, QChar sign);

@@ -1,13 +1,20 @@
 // What the drawing routines promise a teacher: a particle picture shows every particle its
-// exercise counts on, and a 3-D model never shows a stick through a ball in front of it.
+// exercise counts on, a 3-D model never shows a stick through a ball in front of it, an element
+// looks the same wherever a page shows it, and the reward's confetti keeps off its words.
 
+#include "animations.h"
 #include "manifest.h"
 #include "models.h"
+#include "recipes.h"
 #include "scenes.h"
 #include "style.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainterPath>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +136,123 @@ TEST(Elements, EachHasAColourOfItsOwn)
             const QColor a = elementColour(symbols[i]), b = elementColour(symbols[j]);
             const double distance = std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
             EXPECT_GT(distance, 60) << qPrintable(symbols[i]) << " and " << qPrintable(symbols[j]) << " look alike";
+        }
+    }
+}
+
+QList<assetkit::Asset> manifest() { return assetkit::readManifest(QStringLiteral(QUILLON_ASSET_MANIFEST)); }
+
+struct Drawn {
+    QImage image;
+    QList<DrawnBall> balls;
+};
+
+Drawn drawLogged(const assetkit::Asset &asset)
+{
+    BallLog log;
+    QString error;
+    QImage image = drawAsset(asset, QFileInfo(QStringLiteral(QUILLON_ASSET_MANIFEST)).dir(), &error);
+    EXPECT_EQ(error, QString()) << qPrintable(asset.path);
+    return {image, log.balls};
+}
+
+double distance(const QColor &a, const QColor &b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+// How the middle of a ball looks when nothing lies over it.
+QColor middleOfBall(const DrawnBall &ball)
+{
+    const QPointF offset(ball.centre.x() - std::floor(ball.centre.x()), ball.centre.y() - std::floor(ball.centre.y()));
+    const int side = int(std::ceil(2 * ball.radius)) + 4;
+    QImage alone(side, side, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    QPainter painter(&alone);
+    drawBall(painter, QPointF(side / 2, side / 2) + offset, ball.radius, ball.colour);
+    painter.end();
+    return alone.pixelColor(side / 2, side / 2);
+}
+
+// Within one picture every atom of an element has one size. In the pictures made of atoms alone
+// (particle scenes, the block of atoms, air and the layer of carbon), the middle of every atom
+// that no other atom covers shows as an atom drawn alone: nothing hazes or tints some of them.
+TEST(Elements, LookTheSameThroughoutAPicture)
+{
+    const QStringList atomsAlone = {"paint:carbonatoms", "paint:atomblock", "paint:air"};
+    for (const assetkit::Asset &asset : manifest()) {
+        if (asset.kind == QLatin1String("doc") || asset.recipe.endsWith(QLatin1String(".svg")))
+            continue;
+        const Drawn drawn = drawLogged(asset);
+        QHash<QRgb, double> radius;
+        for (const DrawnBall &ball : drawn.balls) {
+            const double first = radius.value(ball.colour.rgb(), ball.radius);
+            radius.insert(ball.colour.rgb(), first);
+            EXPECT_NEAR(ball.radius, first, 0.5) << qPrintable(asset.path) << ": balls of one colour in two sizes";
+        }
+        if (!asset.recipe.startsWith(QLatin1String("scene:")) && !atomsAlone.contains(asset.recipe))
+            continue;
+        for (int i = 0; i < drawn.balls.size(); ++i) {
+            const DrawnBall &ball = drawn.balls[i];
+            const QPoint at(int(std::floor(ball.centre.x())), int(std::floor(ball.centre.y())));
+            if (!drawn.image.rect().adjusted(4, 4, -4, -4).contains(at))
+                continue;   // under the picture's frame
+            bool covered = false;
+            for (int j = i + 1; j < drawn.balls.size() && !covered; ++j)
+                covered = QLineF(drawn.balls[j].centre, ball.centre).length() < drawn.balls[j].radius + 1;
+            if (!covered)
+                EXPECT_LT(distance(drawn.image.pixelColor(at), middleOfBall(ball)), 40)
+                    << qPrintable(asset.path) << ": the atom at " << at.x() << ", " << at.y()
+                    << " looks unlike the others of its element";
+        }
+    }
+}
+
+// The pictures one page shows side by side draw each element at one size: the molecular model
+// viewer's key and its twelve molecules, and the oxygen atoms and molecule of the oxygen page.
+TEST(Elements, HaveOneSizeOnEachPage)
+{
+    const QHash<QString, QStringList> pages = {
+        {"molecular models",
+         {"Images/Catom.jpg", "Images/Hatom.jpg", "Images/Oatom.jpg", "Images/Natom.jpg", "Images/Satom.jpg",
+          "Images/Clatom.jpg", "Images/CO2.jpg", "Images/H2.jpg", "Images/H2O.jpg", "Images/CH4.jpg", "Images/SO2.jpg",
+          "Images/NH3.jpg", "Images/HCl.jpg", "Images/N2.jpg", "Images/HS.jpg", "Images/O2.jpg", "Images/CCl4.jpg",
+          "Images/CO.jpg"}},
+        {"oxygen", {"Images/Oatom.jpg", "Images/O22.jpg"}},
+    };
+    const QList<assetkit::Asset> assets = manifest();
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+        QHash<QRgb, QPair<QString, double>> sizes;
+        for (const QString &path : page.value()) {
+            const auto asset = std::find_if(assets.cbegin(), assets.cend(), [&](const auto &a) { return a.path == path; });
+            ASSERT_NE(asset, assets.cend()) << qPrintable(path);
+            for (const DrawnBall &ball : drawLogged(*asset).balls) {
+                const auto seen = sizes.constFind(ball.colour.rgb());
+                if (seen == sizes.cend())
+                    sizes.insert(ball.colour.rgb(), {path, ball.radius});
+                else
+                    EXPECT_NEAR(ball.radius, seen->second, 0.5)
+                        << qPrintable(page.key()) << ": " << qPrintable(path) << " and " << qPrintable(seen->first)
+                        << " draw one element in two sizes";
+            }
+        }
+    }
+}
+
+// Confetti keeps a clear band round each line of the reward's text, in every frame.
+TEST(Celebration, ConfettiKeepsClearOfTheWords)
+{
+    constexpr double band = 8;
+    for (const assetkit::Asset &asset : manifest()) {
+        if (asset.recipe != QLatin1String("paint:celebration"))
+            continue;
+        const CelebrationLayout layout = celebrationLayout(asset.size, asset.frame);
+        ASSERT_FALSE(layout.lines.isEmpty());
+        for (const CelebrationLayout::TextLine &line : layout.lines) {
+            const QRectF clear = line.ink.adjusted(-band, -band, band, band);
+            for (const CelebrationLayout::Confetto &piece : layout.confetti)
+                EXPECT_FALSE(piece.piece.boundingRect().intersects(clear))
+                    << qPrintable(asset.path) << ": confetti in the band of \"" << qPrintable(line.text) << '"';
         }
     }
 }
