@@ -87,3 +87,30 @@ TEST_F(CourseTest, LettersSitAtTheMiddlesOfTheirBalls)
         settle();
     }
 }
+
+// Every symbol of the element dial (page 8) lies on its unlit button's pale face: no letter
+// crosses the button's rim by more than the one pixel its smoothed edge takes.
+TEST_F(CourseTest, DialSymbolsStayOnTheirButtons)
+{
+    ql::Form& page = openPage(8);
+    const auto offTheFace = [](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.rect().contains(x + dx, y + dy) && image.pixelColor(x + dx, y + dy).lightness() >= 160)
+                    return false;
+        return true;
+    };
+    for (int16_t i = 0; i < 20; ++i) {
+        ql::Label& symbol = page.label(QStringLiteral("Label3"), i);
+        ASSERT_TRUE(symbol.Visible());
+        const QImage with = shot(page);
+        symbol.setVisible(false);
+        const QImage without = shot(page);
+        symbol.setVisible(true);
+        int offFace = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                offFace += with.pixel(x, y) != without.pixel(x, y) && offTheFace(without, x, y);
+        EXPECT_EQ(offFace, 0) << symbol.Caption().toStdString() << ": pixels of the symbol off its button's face";
+    }
+}

@@ -98,9 +98,12 @@ void paintBar(QPainter &painter, QSize size, const BarLook &look, bool withArrow
 void paintDialButton(QPainter &painter, QSize size, bool lit)
 {
     painter.fillRect(QRect(QPoint(0, 0), size), colours::dialPage);
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const double rim = 1.5;
-    const double r = size.width() / 2.0 - rim / 2;   // the rim's middle; its outer edge meets the square
+    // The symbols stand a little right of and below the middle of their buttons (their labels are
+    // wider than the picture and start 8 px below its top), so the face sits half a pixel that way
+    // and its thin rim may pass the square's right and lower edges by a pixel.
+    const QPointF c(size.width() / 2.0 + 0.5, size.height() / 2.0 + 0.5);
+    const double rim = 1.0;
+    const double r = size.width() / 2.0 + 0.5 - rim / 2;
 
     const QColor rimColour = lit ? QColor(255, 170, 40) : QColor(110, 128, 170);
     const QColor face = lit ? QColor(200, 30, 24) : QColor(206, 218, 238);
