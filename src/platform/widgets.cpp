@@ -266,8 +266,10 @@ void Frame::setFont(const FontSpec& spec)
 
 void Frame::setForeColor(const QColor& c)
 {
-    if (host_)
+    if (host_) {
         host_->fore = c;
+        host_->update();
+    }
 }
 
 // ---- picture box ----

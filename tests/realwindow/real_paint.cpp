@@ -1,69 +1,48 @@
-// quillon-real-paint: in the real window (xcb), a control revealed by a click repaints all it
-// paints, the few pixels a line of text may overflow its box included.
+// quillon-real-paint: in the real window (xcb), what a page changes is whole on screen.
 //
-// It opens pages whose revealed texts overflow their boxes, clicks their step arrow with real
-// pointer input (xdotool, through the X server), and after each step compares what the X
-// server shows (QScreen::grabWindow reads the server's framebuffer) with a full repaint of the
-// same window (QWidget::grab), around every control the step revealed. A partial repaint that
-// leaves out a part of a control shows as a difference that never goes away.
+// Two checks, each comparing what the X server shows (QScreen::grabWindow reads the server's
+// framebuffer) with a full repaint of the same window (QWidget::grab):
+//   - reveals: pages whose revealed texts overflow their boxes have their step arrow clicked
+//     with real pointer input (xdotool, through the X server); around every control a step
+//     revealed, the few pixels a line of text may overflow its box included, the screen must
+//     be the repaint. A partial repaint that leaves out a part of a control shows as a
+//     difference that never goes away.
+//   - changes (changes.cpp): one page or more of every template driven through every kind of
+//     change a pupil's action or a timer makes (a colour, a caption, a move, a picture, a
+//     show, a hide), the whole window checked after each; and every setter of every control
+//     kind called on a window of its own (setters.cpp).
 //
-//   quillon-real-paint [PAGE...]      default: 24 25 26 37
+//   quillon-real-paint [-v]              every check; -v says what each action changed
+//   quillon-real-paint PAGE...           the reveals on these pages only (default 24 25 26 37)
+//   quillon-real-paint [-v] changes      the changes and the setters only
 //
 // Needs the xcb platform and xdotool; the ctest entry runs it under a virtual X server of its
-// own (real_paint.sh). Exit status 0 when every step matches, 1 otherwise, 2 when it cannot run.
+// own (real_paint.sh). Exit status 0 when every check matches, 1 otherwise, 2 when it cannot run.
+#include "changes.h"
+#include "setters.h"
+#include "screen.h"
+
 #include "frame/pagetable.h"
-#include "frame/setup.h"
-#include "frame/course.h"
 #include "pages/pagewindow.h"
 #include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/host.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
-#include <QThread>
 #include <QWidget>
-#include <QWindow>
-#include <cstdio>
-#include <functional>
-#include <optional>
 #include <set>
 
 using namespace quillon;
+using namespace realpaint;
 
 namespace {
 
-// Generous: a busy two-core machine may take seconds to map a window or flush a repaint.
-constexpr int kWaitMs = 20000;
 // Around each revealed control, wider than any overflow a line of text is allowed.
 constexpr int kMarginX = 16;
 constexpr int kMarginY = 4;
 
 int faults = 0;
-
-void say(const QString& text)
-{
-    std::printf("real-paint: %s\n", qPrintable(text));
-    std::fflush(stdout);
-}
-
-// Runs the event loop until `done` holds or the wait runs out.
-bool waitFor(const std::function<bool()>& done, int ms = kWaitMs)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 bool xdotool(const QStringList& args)
 {
@@ -78,25 +57,6 @@ bool clickAt(QWidget* window, QPoint point)
     return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                     QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
                     QStringLiteral("0"), QStringLiteral("0")});
-}
-
-QImage onScreen(QWidget* window)
-{
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage fullRepaint(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// The first pixel in `area` where the two pictures differ, or a null point.
-std::optional<QPoint> firstDifference(const QImage& a, const QImage& b, const QRect& area)
-{
-    if (a.size() != b.size())
-        return area.topLeft();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QPoint(x, y);
-    return std::nullopt;
 }
 
 // The visible controls of a window, by key.
@@ -118,7 +78,7 @@ QRect areaAround(QWidget* window, ql::Control& c)
 }
 
 // Whether the full repaint shows a label's text beyond the left or right edge of its box:
-// what this program is here to catch needs such a label.
+// what this check is here to catch needs such a label.
 bool paintsBeyondItsBox(const QImage& full, QWidget* window, ql::Control& c, QRgb ground)
 {
     if (c.kind() != ql::Kind::Label)
@@ -131,33 +91,14 @@ bool paintsBeyondItsBox(const QImage& full, QWidget* window, ql::Control& c, QRg
     return false;
 }
 
-void saveEvidence(int page, int step, const QImage& screen, const QImage& full)
+// Walks a page's steps with the arrow and checks each step. Returns the number of failed
+// checks; counts the revealed labels that overflow their box.
+int checkReveals(int page, int& overflowing)
 {
-    const QString stem = QStringLiteral("real-paint-page%1-step%2").arg(page).arg(step);
-    screen.save(stem + QStringLiteral("-screen.png"));
-    full.save(stem + QStringLiteral("-repaint.png"));
-    say(QStringLiteral("pictures saved as %1-screen.png and %1-repaint.png").arg(stem));
-}
-
-// Opens a page as its menu row would, walks its steps with the arrow and checks each step.
-// Returns the number of failed checks; counts the revealed labels that overflow their box.
-int checkPage(int page, int& overflowing)
-{
-    PageForm(0).Show();
-    CurrentPage = static_cast<int16_t>(page);
-    ShowCurrentPage();
+    QWidget* window = openPage(page);
+    if (!window)
+        return 1;
     ql::Form& form = PageForm(page);
-    QWidget* window = form.window();
-    if (!waitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); })) {
-        say(QStringLiteral("page %1: the window never showed").arg(page));
-        return 1;
-    }
-    // The first paint of the whole window.
-    if (!waitFor([&] { return !firstDifference(onScreen(window), fullRepaint(window), window->rect()); })) {
-        say(QStringLiteral("page %1: the window on screen never matched its full repaint").arg(page));
-        saveEvidence(page, 0, onScreen(window), fullRepaint(window));
-        return 1;
-    }
     auto* paged = dynamic_cast<PageWindow*>(&form);
     if (!paged) {
         say(QStringLiteral("page %1 is not a page with a step arrow").arg(page));
@@ -197,12 +138,7 @@ int checkPage(int page, int& overflowing)
             const QImage full = fullRepaint(window);
             for (const auto& [key, area] : areas)
                 if (auto at = firstDifference(screen, full, area)) {
-                    where = QStringLiteral("%1 at %2,%3: on screen #%4, repainted #%5")
-                                .arg(key)
-                                .arg(at->x())
-                                .arg(at->y())
-                                .arg(screen.pixel(*at) & 0xffffff, 6, 16, QLatin1Char('0'))
-                                .arg(full.pixel(*at) & 0xffffff, 6, 16, QLatin1Char('0'));
+                    where = key + QLatin1Char(' ') + describeDifference(screen, full, *at);
                     return false;
                 }
             return true;
@@ -213,7 +149,7 @@ int checkPage(int page, int& overflowing)
                     .arg(page)
                     .arg(step)
                     .arg(where));
-            saveEvidence(page, step, onScreen(window), fullRepaint(window));
+            saveEvidence(QStringLiteral("real-paint-page%1-step%2").arg(page).arg(step), window);
             ++failed;
             break;
         }
@@ -224,6 +160,20 @@ int checkPage(int page, int& overflowing)
         say(QStringLiteral("page %1 step %2: %3 repainted whole").arg(page).arg(step).arg(names.join(QLatin1Char(' '))));
     }
     form.Unload();
+    return failed;
+}
+
+int checkAllReveals(const QList<int>& pages)
+{
+    int failed = 0, overflowing = 0;
+    for (int page : pages)
+        failed += checkReveals(page, overflowing);
+    if (overflowing == 0) {
+        say(QStringLiteral("no revealed label paints beyond its box on these pages: the check proves nothing"));
+        ++failed;
+    } else {
+        say(QStringLiteral("%1 revealed labels paint beyond their box").arg(overflowing));
+    }
     return failed;
 }
 
@@ -241,27 +191,28 @@ int main(int argc, char** argv)
         say(QStringLiteral("fault in a handler: %1").arg(message));
         ++faults;
     });
+    bool verbose = false, changesOnly = false;
     QList<int> pages;
-    for (int i = 1; i < argc; ++i)
-        pages << QString::fromLocal8Bit(argv[i]).toInt();
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("-v"))
+            verbose = true;
+        else if (arg == QLatin1String("changes"))
+            changesOnly = true;
+        else
+            pages << arg.toInt();
+    }
+    int failed = 0;
+    if (!changesOnly)
+        failed += checkAllReveals(pages.isEmpty() ? QList<int>{24, 25, 26, 37} : pages);
     if (pages.isEmpty())
-        pages = {24, 25, 26, 37};
-
-    int failed = 0, overflowing = 0;
-    for (int page : pages)
-        failed += checkPage(page, overflowing);
+        failed += checkStateChanges(verbose) + checkSetters(verbose);
     resetWindows();
 
-    if (overflowing == 0) {
-        say(QStringLiteral("no revealed label paints beyond its box on these pages: the check proves nothing"));
-        ++failed;
-    } else {
-        say(QStringLiteral("%1 revealed labels paint beyond their box").arg(overflowing));
-    }
     if (failed || faults) {
         say(QStringLiteral("FAILED"));
         return 1;
     }
-    say(QStringLiteral("every revealed control is whole on screen"));
+    say(QStringLiteral("every change is whole on screen"));
     return 0;
 }
