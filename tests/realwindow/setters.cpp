@@ -69,12 +69,10 @@ const std::vector<Setter>& setters()
         {"shape back colour", [](ql::Form& f) { ring(f).setBackColor(kRed); }},
         {"shape border colour", [](ql::Form& f) { ring(f).setBorderColor(kBlue); }},
         {"shape border width", [](ql::Form& f) { ring(f).setBorderWidth(5); }},
+        {"shape kind", [](ql::Form& f) { ring(f).setShape(ql::ShapeKind::Square); }},
         {"shape border style", [](ql::Form& f) { ring(f).setBorderStyle(0); }},
         {"shape back style", [](ql::Form& f) { ring(f).setBackStyle(0); }},
-        {"shape kind", [](ql::Form& f) {
-             ring(f).setBorderStyle(1);
-             ring(f).setShape(ql::ShapeKind::Square);
-         }},
+        {"shape outlined again", [](ql::Form& f) { ring(f).setBorderStyle(1); }},
         {"shape width", [](ql::Form& f) { ring(f).setWidth(1800); }},
         {"shape hidden", [](ql::Form& f) { ring(f).setVisible(false); }},
         {"shape shown", [](ql::Form& f) { ring(f).setVisible(true); }},
@@ -142,6 +140,8 @@ int checkSetters(bool verbose)
             saveEvidence(QStringLiteral("real-paint-setter-%1").arg(what).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')), window);
             ++failed;
             // The next setter starts from the window as it should be.
+            for (QWidget* w : window->findChildren<QWidget*>())
+                w->update();
             window->update();
             waitForWholeOnScreen(window, where);
         } else if (verbose) {
