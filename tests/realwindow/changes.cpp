@@ -16,9 +16,9 @@
 #include "platform/host.h"
 
 #include <QProcess>
+#include <QWidget>
 #include <functional>
 #include <optional>
-#include <QWidget>
 #include <set>
 
 using namespace quillon;
@@ -86,13 +86,6 @@ public:
         act(QStringLiteral("drag %1 onto %2").arg(ql::controlKey(name, index), ql::controlKey(toName, toIndex)), [&] {
             const QPointF from = pointOn(name, index), to = pointOn(toName, toIndex);
             pupil_->drag(float(from.x()), float(from.y()), float(to.x()), float(to.y()));
-        });
-    }
-    void dragTo(const QString& name, int16_t index, float x, float y)
-    {
-        act(QStringLiteral("drag %1 to %2,%3").arg(ql::controlKey(name, index)).arg(x).arg(y), [&] {
-            const QPointF from = pointOn(name, index);
-            pupil_->drag(float(from.x()), float(from.y()), x, y);
         });
     }
     // The step arrow of an information page.
@@ -292,8 +285,9 @@ const std::vector<PageScript>& scripts()
         {78, "a builder",
          [](PageDriver& d) {
              d.click(QStringLiteral("Option1"), 3); // another atom
-             d.dragTo(QStringLiteral("Image1"), 0, 7560 + 240, 5280 + 240);
-             d.dragTo(QStringLiteral("Image1"), 1, 7560 + 240, 4080 + 240);
+             // Two pieces from the pile onto the board: each jumps to a slot.
+             d.drag(QStringLiteral("Image1"), 0, QStringLiteral("Shape1"), 3);
+             d.drag(QStringLiteral("Image1"), 0, QStringLiteral("Shape1"), 3);
              d.click(kLabel3, 1); // Check
              d.click(kLabel3, 4); // Start Again
          }},
