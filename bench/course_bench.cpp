@@ -147,7 +147,7 @@ void MemoryRounds(benchmark::State& state)
     for (auto _ : state) {
         double round10 = 0, last = 0;
         for (int round = 1; round <= kRounds; ++round) {
-            for (int page = 1; page <= kLastPage; ++page) {
+            for (int page = 1; page <= lastPage(); ++page) {
                 ql::Form& form = open(page);
                 for (int tick = 0; tick < 10 && form.isLoaded(); ++tick) {
                     for (ql::Timer* t : timersOf(form))
@@ -212,7 +212,7 @@ void registerCourseBenchmarks()
 {
     // Every timer a page runs after its load or after an arrow press, at the first step it runs.
     constexpr int kMostSteps = 20;
-    for (int page = 0; page <= kLastPage; ++page) {
+    for (int page = 0; page <= lastPage(); ++page) {
         ql::Form& form = open(page);
         QSet<QString> seen;
         for (int steps = 0; steps <= kMostSteps && form.isLoaded(); ++steps) {
@@ -238,7 +238,7 @@ void registerCourseBenchmarks()
     }
     resetWindows();
     settle();
-    benchmark::RegisterBenchmark("NextSwitch", NextSwitch)->DenseRange(1, kLastPage - 1)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("NextSwitch", NextSwitch)->DenseRange(1, lastPage() - 1)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StartToTitle", StartToTitle)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MemoryRounds", MemoryRounds)->Iterations(1)->Unit(benchmark::kSecond);
 }

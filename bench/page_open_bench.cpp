@@ -40,7 +40,6 @@ static void OpenPage(benchmark::State& state)
     }
     state.SetLabel(pageEntry(page).windowClass);
 }
-BENCHMARK(OpenPage)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
 
 // What a page's first open adds: reading its window's content file (kept for later opens).
 static void ReadPageContent(benchmark::State& state)
@@ -51,7 +50,6 @@ static void ReadPageContent(benchmark::State& state)
         benchmark::DoNotOptimize(ql::parseWindowContent(window + QStringLiteral(".json"), text));
     state.SetLabel(window.toStdString());
 }
-BENCHMARK(ReadPageContent)->DenseRange(1, kLastPage)->Unit(benchmark::kMicrosecond);
 
 // A plus then a minus press on an equation balancer, each redrawing the page: on page 54 every
 // press also hides and shows the atom balls.
@@ -94,6 +92,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // The pages are counted from the course file, read once the application is there.
+    benchmark::RegisterBenchmark("OpenPage", OpenPage)->DenseRange(1, lastPage())->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ReadPageContent", ReadPageContent)->DenseRange(1, lastPage())->Unit(benchmark::kMicrosecond);
     registerCourseBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

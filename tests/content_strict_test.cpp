@@ -27,18 +27,30 @@ QString refusal(const QByteArray& json)
     return {};
 }
 
+// A faulty window and where its refusal must point.
+struct Refusal {
+    const char* what;
+    QByteArray json;
+    const char* prefix; // file and line
+    const char* field;
+};
+
+void expectRefused(const std::vector<Refusal>& cases)
+{
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString error = refusal(c.json);
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.prefix))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.field))) << error.toStdString();
+    }
+}
+
 } // namespace
 
 TEST(StrictContent, EveryValueIsCheckedWithFileLineAndField)
 {
-    struct Case {
-        const char* what;
-        QByteArray json;
-        const char* prefix; // file and line
-        const char* field;
-    };
     const QByteArray label = R"({"kind": "label", "name": "Label7", "index": 2, "box": [0, 0, 100, 100], )";
-    const std::vector<Case> cases = {
+    const std::vector<Refusal> cases = {
         {"a colour that is no colour", windowWith(label + R"("foreColor": "bleu"})"), "W.json:4:", "Label7(2).foreColor"},
         {"a box of strings", windowWith(R"({"kind": "label", "name": "Label7", "index": 2, "box": ["0", "0", "100", "100"]})"), "W.json:4:", "Label7(2).box"},
         {"a box of three", windowWith(R"({"kind": "label", "name": "Label7", "index": 2, "box": [0, 0, 100]})"), "W.json:4:", "Label7(2).box"},
@@ -57,12 +69,7 @@ TEST(StrictContent, EveryValueIsCheckedWithFileLineAndField)
         {"a page that is not an object", windowWith(label + "\"caption\": \"x\"}", "\"page\": []"), "W.json:2:", "page"},
         {"a syntax error", windowWith(label + "\"caption\" \"x\"}"), "W.json:4:", "not a JSON object"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString error = refusal(c.json);
-        EXPECT_TRUE(error.startsWith(QLatin1String(c.prefix))) << error.toStdString();
-        EXPECT_TRUE(error.contains(QLatin1String(c.field))) << error.toStdString();
-    }
+    expectRefused(cases);
     // The fixture itself is sound.
     EXPECT_EQ(refusal(windowWith(label + "\"caption\": \"x\", \"foreColor\": \"RGB(0,0,255)\", \"visible\": false}")), QString());
 }
@@ -137,4 +144,48 @@ TEST(StrictContent, AStyleStartsFromASharedStyle)
         EXPECT_TRUE(error.contains(QLatin1String("style"))) << error.toStdString();
         EXPECT_TRUE(error.startsWith(QLatin1String("W.json"))) << error.toStdString();
     }
+}
+
+// What the reader does not understand is refused, whatever the reader would otherwise have made
+// of it: each fixture below was read without a word before.
+TEST(StrictContent, WhatIsNotUnderstoodIsRefusedWithFileLineAndField)
+{
+    const QByteArray label = R"({"kind": "label", "name": "Label7", "index": 2, )";
+    const auto navbar = [&](const QByteArray& keys) { return windowWith(R"({"use": "navbar-info", )" + keys + "}"); };
+    const std::vector<Refusal> cases = {
+        // A shared layout's "use" object.
+        {"a misspelt change", navbar(R"("chnage": {})"), "W.json:4:", "controls[0].chnage"},
+        {"a change that is not an object", navbar(R"("change": [])"), "W.json:4:", "controls[0].change"},
+        {"a changed key of the wrong type", navbar(R"J("change": {"Label3(1)": {"visible": "no"}})J"), "W.json:4:", "controls[0].change.Label3(1).visible"},
+        {"a changed key the control does not take", navbar(R"J("change": {"Label3(1)": {"interval": 5}})J"), "W.json:4:", "controls[0].change.Label3(1).interval"},
+        {"a change of a control the layout lacks", navbar(R"("change": {"Label9": {"visible": false}})"), "W.json:4:", "controls[0].change.Label9"},
+        {"without as one text", navbar(R"J("without": "Label3(4)")J"), "W.json:4:", "controls[0].without"},
+        {"without naming a number", navbar(R"("without": [4])"), "W.json:4:", "controls[0].without[0]"},
+        {"a layout named by number", windowWith(R"({"use": 3})"), "W.json:4:", "controls[0].use"},
+        {"a layout that does not exist", windowWith(R"({"use": "navbar-nosuch"})"), "W.json:4:", "controls[0].use"},
+        // A key given twice in one object: the parser keeps one and drops the other.
+        {"a caption twice", windowWith(label + R"("box": [0, 0, 10, 10], "caption": "a", "caption": "b"})"), "W.json:4:", "controls[0].caption"},
+        {"a font size twice", windowWith(label + R"("box": [0, 0, 10, 10], "font": {"size": 8, "size": 9}})"), "W.json:4:", "controls[0].font.size"},
+        {"a window key twice", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"caption\": \"W\", \"caption\": \"X\""), "W.json:2:", "caption"},
+        {"a change twice", navbar(R"J("change": {"Label3(1)": {"visible": true}, "Label3(1)": {"visible": false}})J"), "W.json:4:", "controls[0].change.Label3(1)"},
+        // Boxes and positions the window could never show, or that overflow when made pixels.
+        {"a width of 1e12", windowWith(label + R"("box": [0, 0, 1e12, 10]})"), "W.json:4:", "Label7(2).box"},
+        {"a Left of 1e12", windowWith(label + R"("box": [1e12, 0, 10, 10]})"), "W.json:4:", "Label7(2).box"},
+        {"a Top of -1e12", windowWith(label + R"("box": [0, -1e12, 10, 10]})"), "W.json:4:", "Label7(2).box"},
+        {"a negative width", windowWith(label + R"("box": [0, 0, -10, 10]})"), "W.json:4:", "Label7(2).box"},
+        {"a negative height", windowWith(label + R"("box": [0, 0, 10, -1]})"), "W.json:4:", "Label7(2).box"},
+        {"a line end past the pixels", windowWith(R"({"kind": "line", "name": "Line1", "line": [0, 0, 3e10, 10]})"), "W.json:4:", "Line1.line"},
+        {"a window of negative size", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"size\": [-15360, 11520]"), "W.json:2:", "size"},
+        {"a window of 1e12 twips", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"size\": [1e12, 11520]"), "W.json:2:", "size"},
+        // A font that is not installed: another would be drawn in its place.
+        {"a font not installed", windowWith(label + R"("box": [0, 0, 10, 10], "font": {"name": "Quillon Nosuch Sans", "size": 9}})"), "W.json:4:", "Label7(2).font"},
+        {"a window font not installed", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"font\": {\"name\": \"Arail\"}"), "W.json:2:", "font"},
+    };
+    expectRefused(cases);
+    // The fixtures are sound otherwise: a layout with its changes, a box at the edges of its
+    // range, the course's fonts by the names the content gives them.
+    EXPECT_EQ(refusal(navbar(R"J("without": ["Label3(4)"], "change": {"Label3(1)": {"visible": true, "box": [0, 0, 10, 10]}})J")), QString());
+    EXPECT_EQ(refusal(windowWith(label + R"("box": [-120, -90, 15375, 0], "caption": "x"})")), QString());
+    for (const char* font : {"Arial", "Times New Roman", "Tahoma", "Symbol", "MS Sans Serif"})
+        EXPECT_EQ(refusal(windowWith(label + R"("box": [0, 0, 10, 10], "font": {"name": ")" + QByteArray(font) + "\"}}")), QString()) << font;
 }

@@ -48,7 +48,7 @@ QString sourceOf(const QString& windowClass)
 QStringList allWindowClasses()
 {
     QStringList classes;
-    for (int p = 0; p <= kLastPage; ++p)
+    for (int p = 0; p <= lastPage(); ++p)
         classes << QString::fromLatin1(pageEntry(p).windowClass);
     classes << QStringLiteral("Titlefrm") << QStringLiteral("Grey");
     return classes;
@@ -72,7 +72,7 @@ TEST(Content, EveryFileParses)
 TEST_F(CourseTest, EveryWindowBuildsFromItsContent)
 {
     menuWindow().Load();
-    for (int p = 1; p <= kLastPage; ++p) {
+    for (int p = 1; p <= lastPage(); ++p) {
         SCOPED_TRACE(pageEntry(p).windowClass);
         CurrentPage = static_cast<int16_t>(p);
         ShowCurrentPage();

@@ -108,7 +108,7 @@ TEST(CourseFile, EveryPageIsBuiltAsItsKindSays)
 // template, a class page by a class of its own.
 TEST(CourseFile, EveryRowsWindowIsMadeByItsKind)
 {
-    for (int p = 0; p <= kLastPage; ++p) {
+    for (int p = 0; p <= lastPage(); ++p) {
         const PageEntry& row = pageEntry(p);
         SCOPED_TRACE(row.windowClass);
         std::unique_ptr<ql::Form> window;
@@ -195,13 +195,47 @@ TEST(CourseFile, MistakesAreRefusedWithLineAndField)
     EXPECT_TRUE(refusal(text).isEmpty()) << refusal(text).toStdString();
 }
 
-TEST(CourseFile, TheProgramHoldsTenChaptersAndNinetyTwoPages)
+// The page count follows from the course file, and the menu's rows from its layout: a course
+// cut short by its last page is read as such, and the menu lists thirteen rows.
+TEST(CourseFile, PagesAndRowsFollowFromTheCourseAndTheMenu)
 {
+    const CourseData course = parseCourse(QStringLiteral("course.json"), courseText());
+    EXPECT_EQ(course.pages.size(), 93u) << "the menu and 92 pages";
+    EXPECT_EQ(lastPage(), 92);
+    EXPECT_EQ(menuRows(), 13);
+
     QByteArray text = courseText();
-    // The last chapter cut short by its last page.
     const QByteArray last = ",\n      {\"page\": 92,";
     const qsizetype at = text.indexOf(last);
     ASSERT_GE(at, 0);
     text.remove(at, text.indexOf('}', at) + 1 - at);
-    EXPECT_TRUE(refusal(text).contains(QStringLiteral("91 pages"))) << refusal(text).toStdString();
+    const CourseData shorter = parseCourse(QStringLiteral("course.json"), text);
+    EXPECT_EQ(shorter.pages.size(), 92u);
+    EXPECT_EQ(shorter.chapters.back().length, 12);
+}
+
+// A chapter of more pages than the menu has rows: its last pages could never be chosen.
+TEST(CourseFile, AChapterLongerThanTheMenuIsRefused)
+{
+    const QByteArray text = courseText();
+    // The last page of "Electron Shells" moved to the start of "Chemical Bonding": the numbers
+    // still run in order, but the last chapter has 14 pages.
+    const QByteArray moved = "{\"page\": 79, \"window\": \"dotcross\", \"title\": \"Electron Configuration Activity\", \"kind\": \"class\"}";
+    QByteArray broken = replaced(text, ",\n      " + moved, QByteArray());
+    broken = replaced(broken, "{\"title\": \"Chemical Bonding\", \"pages\": [\n", "{\"title\": \"Chemical Bonding\", \"pages\": [\n      " + moved + ",\n");
+    ASSERT_FALSE(broken.isEmpty()) << "the course file no longer holds page 79 where this test expects it";
+    const QString error = refusal(broken);
+    const int line = lineOf(broken, "\"window\": \"Bondscompounds\"");
+    EXPECT_TRUE(error.startsWith(QStringLiteral("course.json:%1:").arg(line))) << error.toStdString() << " (expected line " << line << ")";
+    EXPECT_TRUE(error.contains(QLatin1String("chapters[9].pages[13]"))) << error.toStdString();
+
+    // A menu of fewer rows refuses the course's longest chapter, at its first row past them.
+    QString shortMenu;
+    try {
+        parseCourse(QStringLiteral("course.json"), text, 12);
+    } catch (const ql::ContentError& e) {
+        shortMenu = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(shortMenu.startsWith(QStringLiteral("course.json:%1:").arg(lineOf(text, "\"window\": \"Bondscompounds\"")))) << shortMenu.toStdString();
+    EXPECT_TRUE(shortMenu.contains(QLatin1String("chapters[9].pages[12]"))) << shortMenu.toStdString();
 }

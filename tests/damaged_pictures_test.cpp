@@ -164,7 +164,7 @@ TEST_F(DamagedPictures, EveryWindowGoesOnWithoutAPictureAndNamesItOnce)
     const QStringList files = manifestPictures();
     ASSERT_FALSE(files.isEmpty()) << "the asset manifest lists the pictures";
     std::vector<int> openers{kTitle};
-    for (int page = 0; page <= kLastPage; ++page)
+    for (int page = 0; page <= lastPage(); ++page)
         openers.push_back(page);
 
     // Which windows load which file: in an empty folder, each window names the files it asks for.

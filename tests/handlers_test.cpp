@@ -117,7 +117,7 @@ TEST_F(CourseTest, EveryWindowsHandlersNameItsOwnControls)
         w->Load();
         EXPECT_EQ(lines(w->handlerFaults()), "") << w->className().toStdString();
     }
-    for (int p = 1; p <= quillon::kLastPage; ++p) {
+    for (int p = 1; p <= quillon::lastPage(); ++p) {
         ql::Form& page = openPage(p);
         ASSERT_TRUE(page.isLoaded()) << "page " << p;
         EXPECT_EQ(lines(page.handlerFaults()), "") << "page " << p << ", " << page.className().toStdString();

@@ -28,7 +28,7 @@ Visibility visibilityOf(ql::Form& f)
 std::vector<int> infoPages()
 {
     std::vector<int> pages;
-    for (int p = 1; p <= kLastPage; ++p) {
+    for (int p = 1; p <= lastPage(); ++p) {
         const PageEntry& e = pageEntry(p);
         try {
             const std::unique_ptr<ql::Form> probe = makePageWindow(e);

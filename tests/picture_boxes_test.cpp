@@ -83,7 +83,7 @@ TEST_F(CourseTest, EveryPictureStaysInsideItsBox)
     ql::Form& menu = quillon::menuWindow();
     menu.Load();
     checkPictures(menu, QStringLiteral("menu"), &overflows);
-    for (int p = 1; p <= quillon::kLastPage; ++p) {
+    for (int p = 1; p <= quillon::lastPage(); ++p) {
         ql::Form& page = openPage(p);
         ASSERT_TRUE(page.isLoaded()) << "page " << p;
         const QString where = QStringLiteral("page %1").arg(p);

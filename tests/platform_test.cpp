@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <functional>
+#include <limits>
 #include <QEventLoop>
 #include <QImage>
 #include <QTemporaryDir>
@@ -214,16 +215,40 @@ TEST_F(PlatformTest, ValuesSetFromCodeRaiseClick)
     EXPECT_FALSE(bench.option(QStringLiteral("Option1"), 0).Value());
 }
 
+// A timer ticks only while it is enabled, has an interval and its window is loaded: firing it
+// in any other state is reported (a test that did so would pass where the pupil sees nothing
+// happen) and raises nothing.
 TEST_F(PlatformTest, TimersTickOnlyWhileEnabledAndLoaded)
 {
     auto& timer = bench.timer(QStringLiteral("Timer1"));
-    EXPECT_FALSE(timer.Enabled());
-    timer.setEnabled(true);
-    timer.fire();
-    EXPECT_EQ(bench.log, (QStringList{"Timer1.Timer 0 0,0"}));
-    bench.Unload();
-    timer.fire(); // a tick after the unload reaches nobody
-    EXPECT_EQ(bench.log.size(), 1);
+    struct Case {
+        const char* state;
+        std::function<void()> make;
+        bool ticks;
+    };
+    const std::vector<Case> cases = {
+        {"as loaded: disabled", [] {}, false},
+        {"enabled", [&] { timer.setEnabled(true); }, true},
+        {"enabled with an interval of 0", [&] { timer.setInterval(0); }, false},
+        {"an interval again", [&] { timer.setInterval(100); }, true},
+        {"disabled again", [&] { timer.setEnabled(false); }, false},
+        {"enabled, its window unloaded", [&] { timer.setEnabled(true); bench.Unload(); }, false},
+    };
+    QStringList reported;
+    ql::setFaultHook([&](const QString& m) { reported << m; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.make();
+        bench.log.clear();
+        reported.clear();
+        EXPECT_EQ(timer.isRunning(), c.ticks);
+        timer.fire();
+        EXPECT_EQ(bench.log, c.ticks ? QStringList{"Timer1.Timer 0 0,0"} : QStringList{});
+        EXPECT_EQ(reported.size(), c.ticks ? 0 : 1) << reported.join(QLatin1Char(' ')).toStdString();
+        if (!c.ticks && !reported.isEmpty())
+            EXPECT_TRUE(reported[0].contains(QLatin1String("Timer1"))) << reported[0].toStdString();
+    }
+    ql::setFaultHook([](const QString& m) { ADD_FAILURE() << "fault in a handler: " << m.toStdString(); });
 }
 
 // Run on the real event loop with a real QTimer: a copy of an enabled timer ticks by itself.
@@ -379,6 +404,20 @@ TEST(Faults, AWindowWhoseLoadFailsIsNeverShownHalfBuilt)
         EXPECT_TRUE(reported.back().contains(QStringLiteral("Missing"))) << reported.back().toStdString();
     }
     ql::setFaultHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+}
+
+// Twips to pixels, to the nearest, halves away from 0; values no window can show are held at
+// the pixel limit instead of overflowing the conversion.
+TEST(Units, TwipsTurnIntoPixelsWithoutOverflow)
+{
+    const std::vector<std::pair<float, int>> cases = {
+        {0, 0},    {15, 1},   {7.5f, 1},  {7.4f, 0},  {-7.5f, -1}, {-15, -1}, {15360, 1024},
+        {1e12f, ql::kMostPixels}, {-1e12f, -ql::kMostPixels}, {3e10f, ql::kMostPixels},
+        {std::numeric_limits<float>::infinity(), ql::kMostPixels}, {-std::numeric_limits<float>::infinity(), -ql::kMostPixels},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& [twips, pixels] : cases)
+        EXPECT_EQ(ql::toPixels(twips), pixels) << twips;
 }
 
 TEST(Faults, AFaultInAHandlerIsReportedAndTheCourseGoesOn)

@@ -48,7 +48,7 @@ TEST_F(CourseTest, ThousandsOfRandomActionsNeverFault)
             for (ql::Control* c : f->controls())
                 if (auto* t = dynamic_cast<ql::Timer*>(c); t && t->Enabled() && rng() % 3 == 0)
                     t->fire();
-        if (CurrentPage > 0 && CurrentPage <= kLastPage && createdPageForm(CurrentPage) && createdPageForm(CurrentPage)->isLoaded())
+        if (CurrentPage > 0 && CurrentPage <= lastPage() && createdPageForm(CurrentPage) && createdPageForm(CurrentPage)->isLoaded())
             ++pagesSeen;
         if (action % 50 == 0)
             settle();

@@ -377,7 +377,7 @@ int runSwitches(bool verbose)
     clickAndWait("menu row", globalCentre(menu, int(row.Left()), int(row.Top()), int(row.Width()), int(row.Height())),
                  [] { return createdPageForm(1); });
     runFor(80);
-    for (int page = 2; page <= kLastPage; ++page) {
+    for (int page = 2; page <= lastPage(); ++page) {
         ql::Form* from = createdPageForm(page - 1);
         if (!from || !from->isLoaded())
             break;
@@ -386,7 +386,7 @@ int runSwitches(bool verbose)
         nexts.push_back(s);
         runFor(80);
     }
-    for (int page = kLastPage - 1; page >= 1; --page) {
+    for (int page = lastPage() - 1; page >= 1; --page) {
         ql::Form* from = createdPageForm(page + 1);
         if (!from || !from->isLoaded())
             break;
@@ -446,16 +446,16 @@ int runMemory()
         CurrentPage = 1;
         PageForm(1).Show();
         runFor(30);
-        for (int page = 2; page <= kLastPage; ++page) {
+        for (int page = 2; page <= lastPage(); ++page) {
             ql::Form& from = PageForm(page - 1);
             CurrentPage = static_cast<int16_t>(page);
             PageForm(page).Show();
             from.Unload();
             runFor(30);
         }
-        PageForm(kLastPage).Unload();
+        PageForm(lastPage()).Unload();
         runFor(200);
-        std::printf("after walk %d of 1..%d: PSS %6.1f MB  RSS %6.1f MB\n", walk, kLastPage, pssKb() / 1024.0,
+        std::printf("after walk %d of 1..%d: PSS %6.1f MB  RSS %6.1f MB\n", walk, lastPage(), pssKb() / 1024.0,
                     rssKb() / 1024.0);
     }
     return 0;

@@ -12,6 +12,14 @@ std::optional<int> StepCounter;
 std::optional<int> ItemCount;
 std::optional<int16_t> HideDesktop;
 
+int lastPage() { return static_cast<int>(courseData().pages.size()) - 1; }
+
+int menuRows()
+{
+    static const int rows = menuRowsOf(courseData().pages.front().windowClass);
+    return rows;
+}
+
 void fillChapterTable()
 {
     const std::vector<CourseChapter>& chapters = courseData().chapters;

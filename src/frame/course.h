@@ -9,18 +9,22 @@
 
 namespace quillon {
 
+// The chapter buttons of the menu.
 inline constexpr int kChapters = 10;
-inline constexpr int kLastPage = 92;
-inline constexpr int kMenuRows = 13;
+// The last page of the course file (course pages are 1 to lastPage(), 0 is the menu).
+int lastPage();
+// The rows of page titles the menu lists, as many as its content has.
+int menuRows();
 
-// Page being shown or just left: 0 the menu, 1..92 the course pages; 93 after Next on page 92.
+// Page being shown or just left: 0 the menu, 1..lastPage() the course pages; one more after
+// Next on the last page.
 extern int16_t CurrentPage;
 // The chapter 0..9 whose pages the menu lists.
 extern int16_t CurrentChapter;
 // Filled by the menu's load; index 10 stays empty.
 extern std::array<QString, kChapters + 1> ChapterTitle;
 extern std::array<int16_t, kChapters + 1> ChapterLength;
-// The menu's row titles, filled by InitPageTitles; 93..100 stay empty.
+// The menu's row titles, filled by InitPageTitles; those past the last page stay empty.
 extern std::array<QString, 101> PageTitle;
 // Shared by windows that never run at the same time: the title animation's frame, the
 // reveal step of many information pages, the pairs game's turn. Empty until first set.

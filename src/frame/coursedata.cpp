@@ -3,12 +3,15 @@
 #include "windowclasses.h"
 
 #include "platform/basics.h"
+#include "platform/content.h"
 #include "platform/contentreader.h"
 
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <functional>
 
 namespace quillon {
 
@@ -46,7 +49,20 @@ const char* kindName(PageKind kind)
     return "?";
 }
 
-CourseData parseCourse(const QString& fileName, const QByteArray& json)
+int menuRowsOf(const QString& menuWindow)
+{
+    int rows = 0;
+    const std::function<void(const std::vector<ql::ControlSpec>&)> count = [&](const std::vector<ql::ControlSpec>& list) {
+        for (const ql::ControlSpec& c : list) {
+            rows += c.name == QLatin1String("Label3") ? 1 : 0;
+            count(c.children);
+        }
+    };
+    count(ql::windowContent(menuWindow).controls);
+    return rows;
+}
+
+CourseData parseCourse(const QString& fileName, const QByteArray& json, std::optional<int> menuRows)
 {
     const QJsonObject o = ql::parseJsonObject(fileName, json);
     const CourseReader r(fileName, json);
@@ -68,6 +84,12 @@ CourseData parseCourse(const QString& fileName, const QByteArray& json)
         const QJsonArray pages = r.arrayAt(co, where, "pages");
         if (pages.isEmpty())
             r.fail(ql::ContentReader::join(where, "pages"), QStringLiteral("must be a non-empty list of pages"));
+        if (!menuRows)
+            menuRows = menuRowsOf(course.pages.front().windowClass);
+        if (pages.size() > *menuRows)
+            r.fail(QStringLiteral("%1.pages[%2]").arg(where).arg(*menuRows),
+                   QStringLiteral("the chapter has %1 pages; the menu lists %2 rows, so the pages after them could never be chosen")
+                       .arg(pages.size()).arg(*menuRows));
         for (const QJsonValue& p : pages) {
             course.pages.push_back(r.page(p, next, chapter, QStringLiteral("%1.pages[%2]").arg(where).arg(ch.length)));
             ++next;
@@ -76,9 +98,11 @@ CourseData parseCourse(const QString& fileName, const QByteArray& json)
         course.chapters.push_back(ch);
     }
 
-    if (course.chapters.size() != kChapters || course.pages.size() != kLastPage + 1)
-        r.fail(QStringLiteral("chapters"), QStringLiteral("the course has %1 chapters and %2 pages; the program holds %3 and %4")
-                                               .arg(course.chapters.size()).arg(course.pages.size() - 1).arg(kChapters).arg(kLastPage));
+    if (course.chapters.size() != kChapters)
+        r.fail(QStringLiteral("chapters"), QStringLiteral("the course has %1 chapters; the menu holds %2").arg(course.chapters.size()).arg(kChapters));
+    if (course.pages.size() > PageTitle.size())
+        r.fail(QStringLiteral("chapters"), QStringLiteral("the course has %1 pages; the menu's titles hold %2")
+                                               .arg(course.pages.size() - 1).arg(PageTitle.size() - 1));
     QHash<QString, int> seen;
     for (const CoursePage& p : course.pages) {
         if (seen.contains(p.windowClass))

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace quillon {
@@ -39,9 +40,13 @@ struct CourseData {
     std::vector<CoursePage> pages; // pages[p].number == p; pages[0] is the menu
 };
 
+// The rows of page titles a menu window lists: its elements of Label3.
+int menuRowsOf(const QString& menuWindow);
+
 // Reads a course file's text; throws ql::ContentError naming the file, the line and the field
-// at fault. Page numbers must run 0, 1, 2, ... in order; window classes are unique.
-CourseData parseCourse(const QString& fileName, const QByteArray& json);
+// at fault. Page numbers must run 0, 1, 2, ... in order; window classes are unique; no chapter
+// has more pages than the menu has rows (`menuRows`; by default those of the file's menu window).
+CourseData parseCourse(const QString& fileName, const QByteArray& json, std::optional<int> menuRows = std::nullopt);
 // The course of the program (":/content/course.json"), read once.
 const CourseData& courseData();
 

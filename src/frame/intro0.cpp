@@ -53,7 +53,7 @@ void Intro0::Form_Load()
         check.setValue(1);
 
     // The pictures come with the content; the pipes of the page list share the first one's.
-    for (int16_t i = 1; i <= kMenuRows; ++i)
+    for (int16_t i = 1; i <= menuRows(); ++i)
         image(QStringLiteral("Image3"), i).setPicture(image(QStringLiteral("Image3"), 0).picture());
 
     ql::Label& button0 = label(QStringLiteral("Label2"), 0);

@@ -9,16 +9,17 @@
 #include "platform/basics.h"
 #include "platform/form.h"
 
-#include <array>
 #include <map>
+#include <vector>
 
 namespace quillon {
 
 namespace {
 
-std::array<std::unique_ptr<ql::Form>, 93>& objects()
+// One slot per page of the course file.
+std::vector<std::unique_ptr<ql::Form>>& objects()
 {
-    static std::array<std::unique_ptr<ql::Form>, 93> forms;
+    static std::vector<std::unique_ptr<ql::Form>> forms(courseData().pages.size());
     return forms;
 }
 
@@ -59,7 +60,7 @@ const PageEntry& pageEntry(int page)
         }
         return t;
     }();
-    if (page < 0 || page > 92 || static_cast<size_t>(page) >= table.rows.size())
+    if (page < 0 || static_cast<size_t>(page) >= table.rows.size())
         throw ql::RuntimeFault(QStringLiteral("no page %1").arg(page));
     return table.rows[static_cast<size_t>(page)];
 }
@@ -90,7 +91,7 @@ ql::Form& PageForm(int page)
 
 ql::Form* createdPageForm(int page)
 {
-    return page < 0 || page > 92 ? nullptr : objects()[static_cast<size_t>(page)].get();
+    return page < 0 || static_cast<size_t>(page) >= objects().size() ? nullptr : objects()[static_cast<size_t>(page)].get();
 }
 
 ql::Form& unlistedWindow(const QString& windowClass)

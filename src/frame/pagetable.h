@@ -1,4 +1,4 @@
-// The page table: page number 0..92 to its window class, its menu title and its single
+// The page table: page number 0 to the last to its window class, its menu title and its single
 // window object, created on the first show of the page and kept for the whole run. The rows
 // come from content/course.json (coursedata.h); the windows from their kind.
 #pragma once
@@ -29,7 +29,7 @@ struct PageEntry {
     int line;    // of the row in the course file
 };
 
-// The table row of a page 0..92.
+// The table row of a page 0 to lastPage().
 const PageEntry& pageEntry(int page);
 // A new window object for a page of the table (created, not loaded), made by the template
 // registered for its kind or by its registered window class (windowclasses.h). Throws

@@ -74,22 +74,22 @@ void drawChapterInMenu(int chapter)
     const auto c = static_cast<int16_t>(chapter);
     menu.image(QStringLiteral("Image3"), 0).setTop(menu.image(QStringLiteral("Image4"), c).Top() + 210);
     const int length = ChapterLength[static_cast<size_t>(chapter)];
-    for (int16_t i = 1; i <= kMenuRows; ++i)
+    for (int16_t i = 1; i <= menuRows(); ++i)
         menu.image(QStringLiteral("Image3"), i).setVisible(i <= length);
     const int first = pagesBefore(chapter) + 1;
-    for (int16_t i = 0; i < kMenuRows; ++i)
+    for (int16_t i = 0; i < menuRows(); ++i)
         menu.label(QStringLiteral("Label3"), i).setCaption(i < length ? PageTitle[static_cast<size_t>(first + i)] : QString());
 }
 
 void InitPageTitles()
 {
-    for (int p = 0; p <= kLastPage; ++p)
+    for (int p = 0; p <= lastPage(); ++p)
         PageTitle[static_cast<size_t>(p)] = QString::fromUtf8(pageEntry(p).title);
 }
 
 void ShowCurrentPage()
 {
-    if (CurrentPage < 0 || CurrentPage > kLastPage)
+    if (CurrentPage < 0 || CurrentPage > lastPage())
         return;
     PageForm(CurrentPage).Show();
 }

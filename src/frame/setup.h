@@ -16,7 +16,7 @@ void ShowChapterInMenu();
 // The menu's pipes and rows for a chapter (CurrentChapter is not worked out here).
 void drawChapterInMenu(int chapter);
 void InitPageTitles();
-// Shows the window of page CurrentPage without waiting; any number outside 0..92 shows nothing.
+// Shows the window of page CurrentPage without waiting; any number outside 0 to lastPage() shows nothing.
 void ShowCurrentPage();
 
 // Ends the program at once: every window closes. Tests replace what happens after that.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -10,7 +12,17 @@ namespace ql {
 // Positions and sizes are twips held as single-precision floats, 15 twips to a pixel.
 using Twips = float;
 inline constexpr float kTwipsPerPixel = 15.0f;
-inline int toPixels(Twips t) { return static_cast<int>(t / kTwipsPerPixel + (t >= 0 ? 0.5f : -0.5f)); }
+// Pixels a window system takes at most, either way from the origin.
+inline constexpr int kMostPixels = 1 << 24;
+// Twips to the nearest pixel, halves away from 0. A value past kMostPixels is held there and
+// one that is not a number is 0, instead of overflowing the conversion to int.
+inline int toPixels(Twips t)
+{
+    const float px = t / kTwipsPerPixel + (t >= 0 ? 0.5f : -0.5f);
+    if (std::isnan(px))
+        return 0;
+    return static_cast<int>(std::clamp(px, -static_cast<float>(kMostPixels), static_cast<float>(kMostPixels)));
+}
 inline Twips toTwips(double px) { return static_cast<Twips>(px * kTwipsPerPixel); }
 
 // Index of a control that is not an element of a control array.

@@ -60,7 +60,7 @@ std::optional<Kind> kindNamed(const QString& name)
 // type or outside its range, with the file, the line and the field. To give controls a new key,
 // add its row here (and read it in build.cpp).
 
-enum class ValueType { Text, Bool, Whole, Number, Four, Colour, Font, Choice, Controls };
+enum class ValueType { Text, Bool, Whole, Number, Box, Line, Colour, Font, Choice, Controls };
 
 struct KeyRule {
     const char* key;
@@ -79,7 +79,7 @@ const std::vector<KeyRule>& controlKeyRules()
         {"kind", T::Text, {}},
         {"name", T::Text, {}},
         {"index", T::Whole, {}, 0, 32767},
-        {"box", T::Four, {K::Label, K::Image, K::Shape, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame, K::PictureBox}},
+        {"box", T::Box, {K::Label, K::Image, K::Shape, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame, K::PictureBox}},
         {"visible", T::Bool, {K::Label, K::Image, K::Shape, K::Line, K::CheckBox, K::OptionButton, K::CommandButton, K::Frame, K::PictureBox}},
         {"enabled", T::Bool, {}},
         {"caption", T::Text, texts},
@@ -96,7 +96,7 @@ const std::vector<KeyRule>& controlKeyRules()
         {"borderColor", T::Colour, {K::Shape, K::Line}},
         {"borderWidth", T::Whole, {K::Shape, K::Line}, 1, 6},
         {"borderStyle", T::Whole, {K::Shape}, 0, 1},
-        {"line", T::Four, {K::Line}},
+        {"line", T::Line, {K::Line}},
         {"interval", T::Whole, {K::Timer}, 0, 65535},
         {"value", T::Whole, {K::CheckBox}, 0, 1},
         {"value", T::Bool, {K::OptionButton}},
@@ -113,6 +113,27 @@ const KeyRule* ruleFor(const QString& key, Kind kind)
     return nullptr;
 }
 
+// Positions and sizes of a content file, in twips: far enough past the window's edges for any
+// control, near enough for every pixel they turn into.
+constexpr double kMostTwips = 32767;
+
+// What is wrong with `v` as a list of twips, one per name ("Left", "Width"...), or empty. A width
+// or a height is from 0 up, a position may lie left of or above the window.
+QString twipsFault(const QJsonValue& v, const QStringList& names)
+{
+    const QJsonArray a = v.toArray();
+    if (!v.isArray() || a.size() != names.size() || !std::all_of(a.begin(), a.end(), [](const QJsonValue& x) { return x.isDouble(); }))
+        return QStringLiteral("must be %1 numbers [%2] (twips)").arg(names.size()).arg(names.join(QStringLiteral(", ")));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const bool size = names[i] == QLatin1String("Width") || names[i] == QLatin1String("Height");
+        const double lo = size ? 0 : -kMostTwips;
+        const double x = a[i].toDouble();
+        if (x < lo || x > kMostTwips)
+            return QStringLiteral("%1 %2 is out of range (%3 to %4 twips)").arg(names[i]).arg(x).arg(lo).arg(kMostTwips);
+    }
+    return {};
+}
+
 // What is wrong with `v` as a value of `rule`, or empty.
 QString valueFault(const KeyRule& rule, const QJsonValue& v)
 {
@@ -121,11 +142,8 @@ QString valueFault(const KeyRule& rule, const QJsonValue& v)
     case ValueType::Bool: return flagFault(v);
     case ValueType::Whole: return wholeFault(v, rule.lo, rule.hi);
     case ValueType::Number: return v.isDouble() ? QString() : QStringLiteral("must be a number");
-    case ValueType::Four: {
-        const QJsonArray a = v.toArray();
-        const bool ok = v.isArray() && a.size() == 4 && std::all_of(a.begin(), a.end(), [](const QJsonValue& x) { return x.isDouble(); });
-        return ok ? QString() : QStringLiteral("must be four numbers (twips)");
-    }
+    case ValueType::Box: return twipsFault(v, {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"), QStringLiteral("Height")});
+    case ValueType::Line: return twipsFault(v, {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")});
     case ValueType::Colour: return colourFault(v);
     case ValueType::Font: {
         if (!v.isObject())
@@ -139,6 +157,8 @@ QString valueFault(const KeyRule& rule, const QJsonValue& v)
                 : true)
                 return QStringLiteral("font key \"%1\" is unknown or of the wrong type").arg(k);
         }
+        if (const QString family = f.value(QLatin1String("name")).toString(); f.contains(QLatin1String("name")) && !fontFamilyKnown(family))
+            return QStringLiteral("font \"%1\" is not installed, and the course draws no font of its own for it").arg(family);
         return {};
     }
     case ValueType::Choice:
@@ -155,6 +175,13 @@ QString valueFault(const KeyRule& rule, const QJsonValue& v)
     case ValueType::Controls: return v.isArray() ? QString() : QStringLiteral("must be a list of controls");
     }
     return {};
+}
+
+// What is wrong with `key`: `v` in a control of `kind`, or empty.
+QString keyFault(const QString& key, const QJsonValue& v, Kind kind)
+{
+    const KeyRule* rule = ruleFor(key, kind);
+    return rule ? valueFault(*rule, v) : QStringLiteral("unknown key \"%1\" for a %2").arg(key, kindName(kind));
 }
 
 // The line (from 1) of the control `name`(`index`) in a content file's text, or 0.
@@ -206,22 +233,31 @@ struct Parser {
             const QJsonObject o = list[i].toObject();
             const QString field = path.isEmpty() ? QString() : QStringLiteral("%1[%2]").arg(path).arg(i);
             if (o.contains(QLatin1String("use")))
-                splice(o, out);
+                splice(o, out, field);
             else if (!expand(o, out, field))
                 out.push_back(control(o, field));
         }
         return out;
     }
 
-    // {"use": "navbar-info", "without": [...], "change": {...}}
-    void splice(const QJsonObject& use, std::vector<ControlSpec>& out)
+    // {"use": "navbar-info", "without": [...], "change": {...}}; `field` as in controls().
+    void splice(const QJsonObject& use, std::vector<ControlSpec>& out, const QString& field)
     {
-        const QString name = use.value(QLatin1String("use")).toString();
+        const ContentReader r(file, field.isEmpty() ? QByteArray() : text, field);
+        r.onlyKeys(use, {}, {"use", "without", "change"});
+        const QString name = r.name(use.value(QLatin1String("use")), QStringLiteral("use"));
+        if (!QFile::exists(QStringLiteral(":/content/layouts/%1.json").arg(name)))
+            r.fail(QStringLiteral("use"), QStringLiteral("no shared layout \"%1\"").arg(name));
         const QJsonObject lay = layout(name);
         QSet<QString> without;
-        for (const QJsonValue& w : use.value(QLatin1String("without")).toArray())
-            without.insert(w.toString());
-        QJsonObject change = use.value(QLatin1String("change")).toObject();
+        if (use.contains(QLatin1String("without"))) {
+            const QJsonArray list = r.array(use.value(QLatin1String("without")), QStringLiteral("without"));
+            for (qsizetype i = 0; i < list.size(); ++i)
+                without.insert(r.name(list[i], QStringLiteral("without[%1]").arg(i)));
+        }
+        QJsonObject change;
+        if (use.contains(QLatin1String("change")))
+            change = r.object(use.value(QLatin1String("change")), QStringLiteral("change"));
         for (const QJsonValue& v : lay.value(QLatin1String("controls")).toArray()) {
             QJsonObject o = v.toObject();
             const QString key = controlKey(o.value(QLatin1String("name")).toString(),
@@ -229,15 +265,22 @@ struct Parser {
             if (without.remove(key))
                 continue;
             if (change.contains(key)) {
-                const QJsonObject over = change.take(key).toObject();
-                for (auto it = over.begin(); it != over.end(); ++it)
+                const QString at = ContentReader::join(QStringLiteral("change"), key);
+                const Kind kind = control(o).kind;
+                const QJsonObject over = r.object(change.take(key), at);
+                for (auto it = over.begin(); it != over.end(); ++it) {
+                    if (const QString fault = keyFault(it.key(), it.value(), kind); !fault.isEmpty())
+                        r.fail(ContentReader::join(at, it.key()), fault);
                     o.insert(it.key(), it.value());
+                }
             }
             out.push_back(control(o));
         }
-        if (!without.isEmpty() || !change.isEmpty())
-            throw ContentError(QStringLiteral("%1: layout %2 has no control %3")
-                                   .arg(file, name, without.isEmpty() ? change.keys().first() : *without.begin()));
+        if (!without.isEmpty())
+            r.fail(QStringLiteral("without"), QStringLiteral("layout %1 has no control %2").arg(name, *without.begin()));
+        if (!change.isEmpty())
+            r.fail(ContentReader::join(QStringLiteral("change"), change.keys().first()),
+                   QStringLiteral("layout %1 has no control %2").arg(name, change.keys().first()));
     }
 
     // An entry a registered expander writes out as controls ("electrons": ...); `field` as in controls().
@@ -308,14 +351,10 @@ struct Parser {
         if (!known)
             throw ContentError(QStringLiteral("%1: unknown control kind \"%2\"").arg(at(), kind));
         c.kind = *known;
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            const KeyRule* rule = ruleFor(it.key(), c.kind);
-            if (!rule)
-                throw ContentError(QStringLiteral("%1: unknown key \"%2\" for a %3").arg(at(), it.key(), kindName(c.kind)));
-            const QString fault = valueFault(*rule, it.value());
-            if (!fault.isEmpty())
-                throw ContentError(QStringLiteral("%1.%2: %3").arg(at(), it.key(), fault));
-        }
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (const QString fault = keyFault(it.key(), it.value(), c.kind); !fault.isEmpty())
+                throw ContentError(ruleFor(it.key(), c.kind) ? QStringLiteral("%1.%2: %3").arg(at(), it.key(), fault)
+                                                             : QStringLiteral("%1: %2").arg(at(), fault));
         if (c.kind != Kind::Timer && c.kind != Kind::Line && !o.contains(QLatin1String("box")))
             throw ContentError(at() + QStringLiteral(": \"box\" must be [Left, Top, Width, Height]"));
         if (c.kind == Kind::Line && !o.contains(QLatin1String("line")))
@@ -427,8 +466,7 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
         if (const auto rule = windowRules.constFind(it.key()); rule != windowRules.constEnd())
             fault = valueFault(*rule, it.value());
         else if (it.key() == QLatin1String("size"))
-            fault = it->isArray() && it->toArray().size() == 2 && it->toArray()[0].isDouble() && it->toArray()[1].isDouble()
-                        ? QString() : QStringLiteral("must be [Width, Height] in twips");
+            fault = twipsFault(it.value(), {QStringLiteral("Width"), QStringLiteral("Height")});
         else if (!it->isObject())
             fault = QStringLiteral("must be an object");
         if (!fault.isEmpty())

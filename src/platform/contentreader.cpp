@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ql {
 
@@ -67,6 +69,54 @@ qsizetype memberAt(const QByteArray& t, qsizetype p, const QString& key, int ind
     return -1;
 }
 
+// A key written twice in one object of a JSON text that parses: "file:line: path: key given
+// twice" for the first, or empty. (The parser keeps one of them and drops the other silently.)
+QString duplicateKeyFault(const QString& file, const QByteArray& t)
+{
+    struct Open {
+        bool array;
+        QString path;
+        std::vector<QByteArray> keys;
+        QString member; // the key or [index] of the value being read
+        int index = 0;
+        bool expectKey = true;
+    };
+    std::vector<Open> open;
+    const auto childPath = [&] { return open.empty() ? QString() : ContentReader::join(open.back().path, open.back().member); };
+    for (qsizetype p = 0; p < t.size(); ++p) {
+        const char c = t[p];
+        if (c == '"') {
+            const qsizetype end = skipString(t, p);
+            if (!open.empty() && !open.back().array && open.back().expectKey) {
+                Open& o = open.back();
+                const QByteArray key = t.mid(p + 1, end - p - 2);
+                if (std::find(o.keys.begin(), o.keys.end(), key) != o.keys.end())
+                    return QStringLiteral("%1:%2: %3: key \"%4\" is given twice in one object")
+                        .arg(file)
+                        .arg(1 + t.left(p).count('\n'))
+                        .arg(ContentReader::join(o.path, QString::fromUtf8(key)), QString::fromUtf8(key));
+                o.keys.push_back(key);
+                o.member = QString::fromUtf8(key);
+                o.expectKey = false;
+            }
+            p = end - 1;
+        } else if (c == '{' || c == '[') {
+            const QString path = childPath();
+            open.push_back({c == '[', path, {}, c == '[' ? QStringLiteral("[0]") : QString()});
+        } else if (c == '}' || c == ']') {
+            if (!open.empty())
+                open.pop_back();
+        } else if (c == ',' && !open.empty()) {
+            Open& o = open.back();
+            if (o.array)
+                o.member = QStringLiteral("[%1]").arg(++o.index);
+            else
+                o.expectKey = true;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QByteArray readContentFile(const QString& path)
@@ -86,12 +136,14 @@ QJsonObject parseJsonObject(const QString& file, const QByteArray& text)
                                .arg(file)
                                .arg(1 + text.left(err.offset).count('\n'))
                                .arg(err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("not an object")));
+    if (const QString fault = duplicateKeyFault(file, text); !fault.isEmpty())
+        throw ContentError(fault);
     return doc.object();
 }
 
 int lineOfField(const QByteArray& text, const QString& path)
 {
-    static const QRegularExpression part(QStringLiteral(R"(([A-Za-z_][A-Za-z0-9_]*)|\[(\d+)\])"));
+    static const QRegularExpression part(QStringLiteral(R"(([A-Za-z_][A-Za-z0-9_]*(?:\(\d+\))?)|\[(\d+)\])"));
     qsizetype at = skipBlanks(text, 0);
     qsizetype found = at;
     for (auto it = part.globalMatch(path); it.hasNext() && at >= 0;) {

@@ -18,9 +18,10 @@ const QString kMono = QStringLiteral("Liberation Mono");
 const QString kCondensed = QStringLiteral("DejaVu Sans Condensed");
 const QString kSymbol = QStringLiteral("DejaVu Sans");
 
-QString familyFor(const QString& name)
+// The faces that draw the course's font names, by name in lower case.
+const QHash<QString, QString>& twins()
 {
-    static const QHash<QString, QString> twins = {
+    static const QHash<QString, QString> faces = {
         {QStringLiteral("arial"), kSans},
         {QStringLiteral("ms sans serif"), kSans},
         {QStringLiteral("times new roman"), kSerif},
@@ -28,8 +29,11 @@ QString familyFor(const QString& name)
         {QStringLiteral("tahoma"), kCondensed},
         {QStringLiteral("symbol"), kSymbol},
     };
-    return twins.value(name.toLower(), kSans);
+    return faces;
 }
+
+// The family a font name is drawn with: its twin, or the family of that name.
+QString familyFor(const QString& name) { return twins().value(name.toLower(), name); }
 
 } // namespace
 
@@ -70,6 +74,12 @@ QString missingFontsMessage()
     }
     lines << QStringLiteral("Install them with: sudo apt-get install %1").arg(packages.join(QLatin1Char(' ')));
     return lines.join(QLatin1Char('\n'));
+}
+
+bool fontFamilyKnown(const QString& name)
+{
+    // A twin that is missing is named, with its package, when the program starts.
+    return twins().contains(name.toLower()) || QFontDatabase::hasFamily(name);
 }
 
 bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }

@@ -20,6 +20,10 @@ struct FontSpec {
 // size * 96 / 72 pixels.
 QFont makeFont(const FontSpec& spec);
 
+// Whether a font name can be drawn: one the course draws with a twin ("Arial", "Tahoma"...), or
+// a family installed on this machine. Content naming any other is refused when it is read.
+bool fontFamilyKnown(const QString& name);
+
 // Captions in the "Symbol" font are stored in its own encoding; this turns them into the
 // Unicode characters they draw ("®" is a right arrow).
 QString symbolToUnicode(const QString& text);

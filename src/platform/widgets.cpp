@@ -338,7 +338,7 @@ Timer::Timer(QString name, int16_t index, QObject* parent)
     : Control(Kind::Timer, std::move(name), index), timer_(new QTimer(parent))
 {
     enabled_ = false;
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(); });
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { tick(); });
 }
 
 Timer::~Timer()
@@ -375,7 +375,21 @@ void Timer::stop()
         timer_->stop();
 }
 
+bool Timer::isRunning() const { return timer_ && timer_->isActive(); }
+
 void Timer::fire()
+{
+    if (!isRunning()) {
+        reportFault(QStringLiteral("%1 fired while stopped (Enabled %2, Interval %3, window %4): it would never tick")
+                        .arg(controlKey(name(), index()), enabled_ ? QStringLiteral("true") : QStringLiteral("false"))
+                        .arg(interval_)
+                        .arg(form() ? QStringLiteral("loaded") : QStringLiteral("unloaded")));
+        return;
+    }
+    tick();
+}
+
+void Timer::tick()
 {
     if (form())
         form()->raiseEvent(name(), QStringLiteral("Timer"), index(), MouseArgs{});

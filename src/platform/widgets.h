@@ -116,12 +116,16 @@ public:
     int Interval() const { return interval_; }
     void setInterval(int ms);
     void setEnabled(bool on) override;
-    // One tick, as the event loop would raise it; tests call this instead of waiting.
+    // Whether the event loop would tick it now: Enabled, an Interval above 0 and its window loaded.
+    bool isRunning() const;
+    // One tick, as the event loop would raise it; tests call this instead of waiting. A timer
+    // that is not running never ticks: firing one is reported as a fault and raises nothing.
     void fire();
     void stop();
 
 private:
     void restart();
+    void tick();
     QPointer<QTimer> timer_;
     int interval_ = 0;
 };

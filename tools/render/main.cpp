@@ -38,7 +38,7 @@ namespace {
 
 int pageOfClass(const QString& cls)
 {
-    for (int p = 0; p <= kLastPage; ++p)
+    for (int p = 0; p <= lastPage(); ++p)
         if (cls.compare(QLatin1String(pageEntry(p).windowClass), Qt::CaseInsensitive) == 0)
             return p;
     return -1;
@@ -122,7 +122,7 @@ bool save(ql::Form& w, const QString& file)
 int renderAll(const QString& dir)
 {
     QDir().mkpath(dir);
-    for (int page = 0; page <= kLastPage; ++page) {
+    for (int page = 0; page <= lastPage(); ++page) {
         ql::Form& first = openWindow(QString::number(page));
         auto* info = dynamic_cast<InfoPage*>(&first);
         const int steps = info ? info->stepCount() : 0;
