@@ -363,7 +363,7 @@ void Timer::restart()
 {
     if (!timer_)
         return;
-    if (enabled_ && interval_ > 0 && form())
+    if (isRunning())
         timer_->start(interval_);
     else
         timer_->stop();
@@ -375,7 +375,7 @@ void Timer::stop()
         timer_->stop();
 }
 
-bool Timer::isRunning() const { return timer_ && timer_->isActive(); }
+bool Timer::isRunning() const { return enabled_ && interval_ > 0 && form(); }
 
 void Timer::fire()
 {

@@ -116,7 +116,8 @@ public:
     int Interval() const { return interval_; }
     void setInterval(int ms);
     void setEnabled(bool on) override;
-    // Whether the event loop would tick it now: Enabled, an Interval above 0 and its window loaded.
+    // Whether the program ticks it: Enabled, an Interval above 0 and its window loaded (a check
+    // that holds the clock with stop() ticks it by hand while this holds).
     bool isRunning() const;
     // One tick, as the event loop would raise it; tests call this instead of waiting. A timer
     // that is not running never ticks: firing one is reported as a fault and raises nothing.
