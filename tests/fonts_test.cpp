@@ -18,7 +18,7 @@ TEST(Fonts, ContentFontsResolveToTheirFaces)
     const struct { const char* contentName; const char* face; } cases[] = {
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
-        {"Tahoma", "DejaVu Sans Condensed"},
+        {"Tahoma", "Tahoma"},
         {"Symbol", "DejaVu Sans"},
     };
     for (const auto& c : cases) {

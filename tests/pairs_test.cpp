@@ -123,7 +123,8 @@ TEST_F(PairsTest, CardsLieOnTheGridPitch)
         EXPECT_EQ(page->shape(QStringLiteral("Shape1"), k).Top(), c.top);
         EXPECT_EQ(page->label(QStringLiteral("Label3"), k).Top(), c.top + 735) << "text band mid-card";
         EXPECT_EQ(page->label(QStringLiteral("Label4"), k).Top(), c.top + 1455) << "number near the foot";
-        EXPECT_EQ(page->label(QStringLiteral("Label4"), k).Left(), c.left + (1350 - 195) / 2.0f);
+        const ql::Label& number = page->label(QStringLiteral("Label4"), k);
+        EXPECT_EQ(number.Left(), c.left + (1350 - number.Width()) / 2.0f) << "number centred under the card";
     }
     EXPECT_FALSE(page->image(QStringLiteral("Image2"), 1).picture().isEmpty()) << "the back picture is drawn";
 }

@@ -15,7 +15,7 @@ namespace {
 const QString kSans = QStringLiteral("Liberation Sans");
 const QString kSerif = QStringLiteral("Liberation Serif");
 const QString kMono = QStringLiteral("Liberation Mono");
-const QString kCondensed = QStringLiteral("DejaVu Sans Condensed");
+const QString kTahoma = QStringLiteral("Tahoma");
 const QString kSymbol = QStringLiteral("DejaVu Sans");
 
 // The faces that draw the course's font names, by name in lower case.
@@ -26,7 +26,7 @@ const QHash<QString, QString>& twins()
         {QStringLiteral("ms sans serif"), kSans},
         {QStringLiteral("times new roman"), kSerif},
         {QStringLiteral("courier new"), kMono},
-        {QStringLiteral("tahoma"), kCondensed},
+        {QStringLiteral("tahoma"), kTahoma},
         {QStringLiteral("symbol"), kSymbol},
     };
     return faces;
@@ -34,6 +34,18 @@ const QHash<QString, QString>& twins()
 
 // The family a font name is drawn with: its twin, or the family of that name.
 QString familyFor(const QString& name) { return twins().value(name.toLower(), name); }
+
+// The Tahoma twin of fonts-wine lies outside the folders fontconfig searches: the program
+// adds it itself, once, before it asks for any face.
+void addFacesOutsideTheFontPath()
+{
+    static const bool added = [] {
+        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(added);
+}
 
 } // namespace
 
@@ -43,7 +55,7 @@ const QList<FontFace>& courseFontFaces()
         {kSans, QStringLiteral("Arial, MS Sans Serif"), QStringLiteral("fonts-liberation2")},
         {kSerif, QStringLiteral("Times New Roman"), QStringLiteral("fonts-liberation2")},
         {kMono, QStringLiteral("Courier New"), QStringLiteral("fonts-liberation2")},
-        {kCondensed, QStringLiteral("Tahoma"), QStringLiteral("fonts-dejavu-extra")},
+        {kTahoma, QStringLiteral("Tahoma"), QStringLiteral("fonts-wine")},
         {kSymbol, QStringLiteral("Symbol"), QStringLiteral("fonts-dejavu-core")},
     };
     return faces;
@@ -51,6 +63,7 @@ const QList<FontFace>& courseFontFaces()
 
 QList<FontFace> missingFontFaces()
 {
+    addFacesOutsideTheFontPath();
     QList<FontFace> missing;
     for (const FontFace& face : courseFontFaces()) {
         if (!QFontDatabase::hasFamily(face.family))
@@ -79,6 +92,7 @@ QString missingFontsMessage()
 bool fontFamilyKnown(const QString& name)
 {
     // A twin that is missing is named, with its package, when the program starts.
+    addFacesOutsideTheFontPath();
     return twins().contains(name.toLower()) || QFontDatabase::hasFamily(name);
 }
 
@@ -94,15 +108,18 @@ QFont makeFont(const FontSpec& spec)
     for (const auto& [madeSpec, font] : made)
         if (madeSpec == spec)
             return font;
+    addFacesOutsideTheFontPath();
     QFont f(familyFor(spec.name));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
     f.setKerning(false);
-    // Whole-pixel advances, as the classic text renderer lays text out: labels sized to fit
-    // a line exactly keep it on one line.
-    f.setHintingPreference(QFont::PreferFullHinting);
+    // Every glyph advances by its design width, not rounded to whole pixels: the boxes of the
+    // content were laid out for these widths, so a subscript digit placed over the blank of a
+    // formula finds the blank there even at the end of a long line. Hinting stays vertical
+    // only, which keeps baselines and stems crisp.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     made.emplace_back(spec, f);
     return f;

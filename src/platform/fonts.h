@@ -16,8 +16,8 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-// The font to draw with: "Arial" and "Times New Roman" by their metric twins, at
-// size * 96 / 72 pixels.
+// The font to draw with: "Arial", "Times New Roman", "Courier New" and "Tahoma" by their
+// metric twins, at size * 96 / 72 pixels, with unrounded design advances.
 QFont makeFont(const FontSpec& spec);
 
 // Whether a font name can be drawn: one the course draws with a twin ("Arial", "Tahoma"...), or

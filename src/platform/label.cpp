@@ -147,14 +147,11 @@ QRect Label::paintRect() const
     return r.adjusted(-slack, 0, slack, 0);
 }
 
-void Label::paint(QPainter& p) const
+QRect Label::drawnArea() const
 {
-    const QRect r = pixelRect();
-    if (r.isEmpty())
-        return;
-    p.save();
     // A line that overflows its box by a hair (see wrapSlack) is drawn whole; a word too wide
     // for its box by more is cut at the box, so nothing lands where the window shows nothing.
+    const QRect r = pixelRect();
     const int slack = qCeil(wrapSlack(r.width()));
     qreal widest = 0;
     layoutCaption(caption_, font_, r.width() - (border_ ? 2 : 0), alignment_, true,
@@ -162,7 +159,16 @@ void Label::paint(QPainter& p) const
     const bool hairOnly = widest <= r.width() - (border_ ? 2 : 0) + slack;
     const int left = hairOnly && alignment_ != Alignment::Left ? slack : 0;
     const int right = hairOnly && alignment_ != Alignment::Right ? slack : 0;
-    p.setClipRect(r.adjusted(-left, 0, right, 0));
+    return r.adjusted(-left, 0, right, 0);
+}
+
+void Label::paint(QPainter& p) const
+{
+    const QRect r = pixelRect();
+    if (r.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(drawnArea());
     if (backStyle_ == 1)
         p.fillRect(r, back_);
     QRect inner = r;
@@ -172,13 +178,36 @@ void Label::paint(QPainter& p) const
         p.drawRect(r.adjusted(0, 0, -1, -1));
         inner = r.adjusted(1, 1, -1, -1);
     }
+    drawCaption(p, inner);
+    p.restore();
+}
+
+void Label::drawCaption(QPainter& p, QRect inner) const
+{
     p.setPen(enabled_ ? fore_ : QColor(128, 128, 128));
     p.setFont(font_);
-    layoutCaption(caption_, font_, inner.width(), alignment_, true, [&](QTextLayout& layout, QTextLine& line, qreal x) {
+    layoutCaption(caption_, font_, inner.width(), alignment_, true, [&](QTextLayout&, QTextLine& line, qreal x) {
         line.draw(&p, QPointF(inner.left() + x, inner.top()));
-        Q_UNUSED(layout);
     });
+}
+
+void Label::paintWholeCaption(QPainter& p) const
+{
+    const QRect r = pixelRect();
+    p.save();
+    drawCaption(p, border_ ? r.adjusted(1, 1, -1, -1) : r);
     p.restore();
+}
+
+QList<QRectF> Label::captionLines() const
+{
+    const QRect r = pixelRect();
+    const QRect inner = border_ ? r.adjusted(1, 1, -1, -1) : r;
+    QList<QRectF> lines;
+    layoutCaption(caption_, font_, inner.width(), alignment_, true, [&](QTextLayout&, QTextLine& line, qreal x) {
+        lines.append(QRectF(inner.left() + x, inner.top() + line.y(), line.naturalTextWidth(), line.height()));
+    });
+    return lines;
 }
 
 } // namespace ql
