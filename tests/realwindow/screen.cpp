@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <QDeadlineTimer>
 #include <QPixmap>
 #include <QScreen>
@@ -43,13 +44,23 @@ QImage onScreen(QWidget* window)
 
 QImage fullRepaint(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// Text stands at fractions of a pixel, and the screen and a full repaint may smooth the edge of a
+// large glyph a few levels apart (one draws it from the glyph rasteriser, the other fills its
+// outline); a part of the window left unpainted differs by far more than that.
+bool sameColour(QRgb a, QRgb b)
+{
+    constexpr int kRounding = 16;
+    return std::abs(qRed(a) - qRed(b)) <= kRounding && std::abs(qGreen(a) - qGreen(b)) <= kRounding &&
+           std::abs(qBlue(a) - qBlue(b)) <= kRounding;
+}
+
 std::optional<QPoint> firstDifference(const QImage& a, const QImage& b, const QRect& area)
 {
     if (a.size() != b.size())
         return area.topLeft();
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
+            if (!sameColour(a.pixel(x, y), b.pixel(x, y)))
                 return QPoint(x, y);
     return std::nullopt;
 }
