@@ -216,5 +216,5 @@ TEST_P(EveryText, SitsInsideItsBoxApartFromTheOthersAndEachSubscriptInItsBlank)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Course, EveryText, ::testing::Range(0, kLastPage + 1),
+INSTANTIATE_TEST_SUITE_P(Course, EveryText, ::testing::Range(0, lastPage() + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "page" + std::to_string(info.param); });
