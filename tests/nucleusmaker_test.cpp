@@ -229,6 +229,51 @@ TEST_F(NucleusBuilder, OnlyTheLeftButtonAloneDragsAParticle)
     EXPECT_TRUE(proton(page, 12).Enabled());
 }
 
+// The left button drags a proton into the nucleus; another button pressed and let go there
+// drops it: it lands and is fixed. The left button held on and let go elsewhere moves it no
+// more and lands it nowhere else.
+TEST_F(NucleusBuilder, AParticleLandedByAnotherButtonIgnoresTheRestOfTheDrag)
+{
+    struct Case {
+        const char* what;
+        Qt::MouseButton other;
+        QPointF leftLetGo;
+    };
+    const Case cases[] = {
+        {"right, let go beside the nucleus", Qt::RightButton, centre(10995, 2985)},
+        {"middle, let go beside the nucleus", Qt::MiddleButton, centre(10995, 2985)},
+        {"right, let go on another part of the nucleus", Qt::RightButton, centre(8640, 6960)},
+        {"middle, let go on another part of the nucleus", Qt::MiddleButton, centre(8640, 6960)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Nucleusmaker& page = open();
+        choose(page, 0); // hydrogen: one proton, no neutron
+        Pupil pupil(page);
+        const float inX = kInsideLeft + 240, inY = kInsideTop + 240;
+        pupil.moveTo(float(kProtonPile.x()), float(kProtonPile.y()));
+        pupil.press(float(kProtonPile.x()), float(kProtonPile.y()));
+        pupil.moveTo(inX, inY);
+        pupil.press(inX, inY, c.other);
+        pupil.release(inX, inY, c.other);
+        ql::Image& landed = proton(page, 12);
+        ASSERT_FALSE(landed.Enabled()) << "landed by the other button's release";
+        const float left = landed.Left(), top = landed.Top();
+        for (int step = 1; step <= 4; ++step)
+            pupil.moveTo(inX + float(c.leftLetGo.x() - inX) * float(step) / 4, inY + float(c.leftLetGo.y() - inY) * float(step) / 4);
+        pupil.release(float(c.leftLetGo.x()), float(c.leftLetGo.y()));
+        EXPECT_TRUE(at(landed, left, top)) << "moved to " << landed.Left() << "," << landed.Top();
+        int marked = 0;
+        for (int16_t state : page.SlotState)
+            marked += state != 0;
+        EXPECT_EQ(marked, 1);
+        pressButton(page, 1);
+        EXPECT_EQ(protonVerdict(page).Caption(), QStringLiteral("correct number of protons"));
+        pupil.click(page.label(QStringLiteral("Label3"), page.nav().menu));
+        settle();
+    }
+}
+
 TEST_F(NucleusBuilder, ADraggedParticleComesToTheFrontAndARightButtonMoveRaisesWithoutMoving)
 {
     Nucleusmaker& page = open();

@@ -238,6 +238,29 @@ TEST_F(PairsTest, FirstCardPressedAgainGoesDownAndTheNextPressOpensATurn)
     EXPECT_EQ(countText(), pairsText(1));
 }
 
+// A quick double click on a card is one press: the card it turns stays up, whether it opens
+// the turn or is the turn's second card; two separate presses still turn the first card down.
+TEST_F(PairsTest, ADoubleClickOnACardTurnsItOnce)
+{
+    open();
+    const int a = cardWith(QStringLiteral("Be")), c = cardWith(QStringLiteral("N"));
+    pupil->doubleClick(pointOn(a).x(), pointOn(a).y());
+    EXPECT_EQ(upCards(), std::vector<int>{a}) << "the turn's first card";
+    pupil->doubleClick(pointOn(c).x(), pointOn(c).y());
+    std::vector<int> both = {a, c};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(upCards(), both) << "the turn's second card, no pair";
+    pupil->doubleClick(pointOn(a).x(), pointOn(a).y());
+    EXPECT_EQ(upCards(), std::vector<int>{a}) << "a new turn";
+    pupil->doubleClick(pointOn(partnerOf(a)).x(), pointOn(partnerOf(a)).y());
+    EXPECT_EQ(countText(), pairsText(1));
+    tickWhileRunning("Timer2");
+    EXPECT_TRUE(covered(a) && covered(partnerOf(a)));
+    pressCard(c);
+    pressCard(c);
+    EXPECT_TRUE(upCards().empty()) << "two separate presses";
+}
+
 // A gap press counts as a turn step; the card pressed next is the turn's second card, and is
 // never paired with a card that is not showing.
 TEST_F(PairsTest, APairIsCreditedOnlyWithBothCardsShowing)

@@ -125,6 +125,37 @@ TEST_F(PlatformTest, PressCapturesUntilEveryButtonIsReleased)
                          }));
 }
 
+// A control disabled or hidden while it holds the capture lets go of it: the rest of that
+// press raises nothing, on it or anywhere else; the next press is taken as usual.
+TEST_F(PlatformTest, AControlThatCannotTakeTheMouseAnyMoreLosesTheCapture)
+{
+    const std::vector<std::pair<const char*, std::function<void(ql::Label&)>>> cases = {
+        {"disabled", [](ql::Label& l) { l.setEnabled(false); }},
+        {"hidden", [](ql::Label& l) { l.setVisible(false); }},
+    };
+    for (const auto& [what, takeAway] : cases) {
+        SCOPED_TRACE(what);
+        ql::Label& card = bench.label(QStringLiteral("Card"), 0);
+        Pupil pupil(bench);
+        bench.log.clear();
+        pupil.press(300, 300);
+        takeAway(card);
+        pupil.moveTo(600, 300);
+        pupil.press(600, 300, Qt::RightButton);
+        pupil.release(600, 300, Qt::RightButton);
+        pupil.moveTo(2250, 750); // over Card(5)
+        pupil.release(2250, 750);
+        pupil.moveTo(4995, 1995);
+        EXPECT_EQ(bench.log, (QStringList{"Card(0).MouseDown 1 300,300", "Form.MouseMove 0 4995,1995"}));
+        bench.log.clear();
+        pupil.click(2250, 750);
+        EXPECT_EQ(bench.log, (QStringList{"Card(5).MouseMove 0 750,750", "Card(5).MouseDown 1 750,750",
+                                          "Card(5).MouseUp 1 750,750", "Card(5).Click 0 0,0"}));
+        card.setEnabled(true);
+        card.setVisible(true);
+    }
+}
+
 TEST_F(PlatformTest, ClickNeedsTheLeftButtonReleasedOverTheControl)
 {
     Pupil pupil(bench);
@@ -265,8 +296,8 @@ TEST_F(PlatformTest, ACopyOfARunningTimerTicksOnTheEventLoop)
     EXPECT_FALSE(bench.log.contains(QStringLiteral("Tick(0).Timer 0 0,0")));
 }
 
-// A double click as a pupil makes it: where the window answers DblClick the second press
-// raises it instead of a press and a click; elsewhere the second press is a click of its own.
+// A double click as a pupil makes it: the second press is never a MouseDown; where the window
+// answers DblClick it raises that instead of a click; elsewhere its release is a click of its own.
 TEST_F(PlatformTest, ASecondQuickClickIsADblClickWhereOneIsAnsweredElseAClick)
 {
     const std::vector<PlaceCase> cases = {
@@ -278,7 +309,7 @@ TEST_F(PlatformTest, ASecondQuickClickIsADblClickWhereOneIsAnsweredElseAClick)
           "Card(5).DblClick", "Card(5).MouseUp 1 750,750"}},
         {"the bare window", 4995, 1995,
          {"Form.MouseMove 0 4995,1995", "Form.MouseDown 1 4995,1995", "Form.MouseUp 1 4995,1995", "Form.Click 0 0,0",
-          "Form.MouseDown 1 4995,1995", "Form.MouseUp 1 4995,1995", "Form.Click 0 0,0"}},
+          "Form.MouseUp 1 4995,1995", "Form.Click 0 0,0"}},
         {"a check box", 150, 3150, {"Check1.MouseMove 0 150,150", "Check1.Click 0 0,0", "Check1.Click 0 0,0"}},
         {"an option not chosen", 3150, 3150, {"Option1(1).MouseMove 0 150,150", "Option1(1).Click 0 0,0"}},
     };

@@ -68,7 +68,9 @@ Control* ControlHost::hitTest(QPointF pixel) const
 void ControlHost::detachFromForm()
 {
     form_ = nullptr;
-    capturing_ = false;
+    // A press held now belongs to the window that unloads: if the host is reused, the rest of
+    // it goes nowhere.
+    pressLost_ = capturing_;
     captured_ = nullptr;
     doubleClicked_ = false;
     for (ControlHost* child : findChildren<ControlHost*>(Qt::FindDirectChildrenOnly))
@@ -117,42 +119,66 @@ void ControlHost::raiseOn(Control* target, const char* event, const MouseArgs& a
         form_->raiseEvent(eventName(), QLatin1String(event), eventIndex(), args);
 }
 
+void ControlHost::startAfresh(const QMouseEvent* e)
+{
+    if ((e->buttons() & ~Qt::MouseButtons(e->button())) == Qt::NoButton)
+        endPress();
+}
+
+bool ControlHost::pressGoesOn()
+{
+    const Control* holder = captured_ ? captured_ : owner_;
+    if (holder && !(holder->Visible() && holder->Enabled()))
+        pressLost_ = true;
+    return !pressLost_;
+}
+
+void ControlHost::endPress()
+{
+    capturing_ = false;
+    captured_ = nullptr;
+    pressLost_ = false;
+    doubleClicked_ = false;
+}
+
 void ControlHost::mousePressEvent(QMouseEvent* e)
 {
+    startAfresh(e);
     if (!form_)
         return;
     const QPointF pos = e->position();
     if (!capturing_) {
         capturing_ = true;
         captured_ = hitTest(pos);
-        doubleClicked_ = false;
+    } else if (!pressGoesOn()) {
+        return;
     }
     raiseOn(captured_, "MouseDown", argsFor(captured_, pos, buttonMask(e->button()), e->modifiers()));
 }
 
 void ControlHost::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (!form_)
+    startAfresh(e);
+    if (!form_ || (capturing_ && !pressGoesOn()))
         return;
-    const QPointF pos = e->position();
-    Control* target = capturing_ ? captured_ : hitTest(pos);
-    const QString name = target ? target->name() : eventName();
-    if (e->button() != Qt::LeftButton || !form_->handles(name, QStringLiteral("DblClick"))) {
-        // A quick second click counts as a click of its own.
-        mousePressEvent(e);
-        return;
-    }
     if (!capturing_) {
         capturing_ = true;
-        captured_ = target;
+        captured_ = hitTest(e->position());
     }
-    doubleClicked_ = true;
-    raiseOn(target, "DblClick", MouseArgs{});
+    // The second press of a double click is no MouseDown. With the left button it raises
+    // DblClick; where the window answers that, its release is no Click either.
+    if (e->button() != Qt::LeftButton)
+        return;
+    doubleClicked_ = form_->handles(captured_ ? captured_->name() : eventName(), QStringLiteral("DblClick"));
+    raiseOn(captured_, "DblClick", MouseArgs{});
 }
 
 void ControlHost::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!form_)
+    // No button held: a capture whose release went elsewhere is over.
+    if (capturing_ && buttonMask(e->buttons()) == 0)
+        endPress();
+    if (!form_ || (capturing_ && !pressGoesOn()))
         return;
     const QPointF pos = e->position();
     Control* target = capturing_ ? captured_ : hitTest(pos);
@@ -161,11 +187,14 @@ void ControlHost::mouseMoveEvent(QMouseEvent* e)
 
 void ControlHost::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!form_)
+    const bool allReleased = (e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) == 0;
+    if (!form_ || (capturing_ && !pressGoesOn())) {
+        if (allReleased)
+            endPress();
         return;
+    }
     const QPointF pos = e->position();
     Control* target = capturing_ ? captured_ : hitTest(pos);
-    const bool allReleased = (e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) == 0;
     if (allReleased) {
         capturing_ = false;
         captured_ = nullptr;

@@ -2,9 +2,12 @@
 // stacking order and routes the mouse to them: a press or a move goes to the topmost
 // visible, enabled label or image under the pointer (shapes and lines never take it), or
 // to the host itself; from a press until every button is released, moves and releases go
-// to the pressed control (capture), even outside the window. A left press and release over
-// the same control is a Click. A quick second click raises DblClick instead of its press and
-// Click where the window handles DblClick for that control; elsewhere it is a click of its own.
+// to the pressed control (capture), even outside the window. A control that becomes disabled
+// or hidden while it holds the capture, or whose window unloads, lets go of it: the rest of
+// that press, until every button is up, raises nothing anywhere. A left press and release over
+// the same control is a Click. The second press of a quick double click raises no MouseDown:
+// with the left button it raises DblClick, and where the window handles DblClick for that
+// control its release is no Click; elsewhere that release is a click of its own.
 // The form's client area, frames and picture boxes are hosts.
 #pragma once
 
@@ -60,6 +63,11 @@ protected:
 private:
     MouseArgs argsFor(const Control* target, QPointF pixel, int button, Qt::KeyboardModifiers mods) const;
     void raiseOn(Control* target, const char* event, const MouseArgs& args);
+    // A press with no other button held starts afresh, whatever an earlier one left behind.
+    void startAfresh(const QMouseEvent* e);
+    // While capturing: whether the press still has a receiver; false once it has lost it.
+    bool pressGoesOn();
+    void endPress();
 
     Form* form_;
     Control* owner_;
@@ -68,6 +76,7 @@ private:
     bool capturing_ = false;
     Control* captured_ = nullptr; // nullptr while capturing: the bare host
     bool doubleClicked_ = false;  // the press held now raised DblClick: its release is no Click
+    bool pressLost_ = false;      // the capturing control let go: the press raises nothing more
 };
 
 // Mouse buttons of Qt as the handlers count them (1 left, 2 right, 4 middle).
