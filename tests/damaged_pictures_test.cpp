@@ -1,8 +1,9 @@
 // Every picture, cursor and animation frame the course loads (the asset manifest lists them)
-// is taken away, then cut short, then replaced with bytes that are no picture, one at a time
-// in a copy of the picture folders. Each time, every window that loads the file opens, runs
-// its timers for a while and is hovered all over: no fault, the window goes on without the
-// picture, and one message names the file.
+// is cut short, replaced with bytes that are no picture, given stray bytes that the JPEG
+// reader warns of, and taken away, one at a time in a copy of the picture folders. Each time,
+// every window that loads the file opens, runs its timers for a while and is hovered all
+// over: no fault, the window goes on without the picture, and one message names the file and
+// nothing else is said of it.
 #include "course_fixture.h"
 
 #include "frame/titlefrm.h"
@@ -76,9 +77,20 @@ constexpr int kTitle = -1;
 
 QString openerName(int opener) { return opener == kTitle ? QStringLiteral("the title window") : QStringLiteral("page %1").arg(opener); }
 
+// The lines that name no picture: a decoder's own warnings, say.
+QStringList otherLines(const QString& output, const QString& file)
+{
+    QStringList others;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!(line.contains(QLatin1String("picture")) && plain(line).endsWith(QLatin1Char(' ') + plain(file))))
+            others << line;
+    return others;
+}
+
 struct Damage {
     const char* name;
     void (*apply)(const QString& file);
+    bool jpegOnly = false;
 };
 
 // Removal comes last: a path once found missing is not looked up again under the same root.
@@ -94,6 +106,18 @@ const Damage kDamages[] = {
          for (int i = 0; i < 200; ++i)
              f.write("this is a page of notes, not a picture\n");
      }},
+    // Whole, but with stray bytes before its start-of-scan marker: the JPEG reader still
+    // gives a picture and warns of corrupt data each time it reads the file.
+    {"stray bytes before the scan",
+     [](const QString& file) {
+         QFile f(file);
+         f.open(QIODevice::ReadWrite);
+         QByteArray bytes = f.readAll();
+         bytes.insert(bytes.indexOf(QByteArray("\xFF\xDA", 2)), QByteArray("\x12\x34\x56", 3));
+         f.seek(0);
+         f.write(bytes);
+     },
+     true},
     {"removed", [](const QString& file) { QFile::remove(file); }},
 };
 
@@ -201,11 +225,14 @@ TEST_F(DamagedPictures, EveryWindowGoesOnWithoutAPictureAndNamesItOnce)
         const QByteArray bytes = original.readAll();
         original.close();
         for (const Damage& damage : kDamages) {
+            if (damage.jpegOnly && !file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+                continue;
             damage.apply(path);
             ql::forgetLoadedPictures();
             SCOPED_TRACE(damage.name);
             const QString said = stderrDuring(load);
             EXPECT_EQ(linesNaming(said, file), 1) << damage.name << ": the messages were\n" << said.toStdString();
+            EXPECT_EQ(otherLines(said, file), QStringList()) << damage.name << ": nothing else is said of it";
             QFile restore(path);
             ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
             restore.write(bytes);

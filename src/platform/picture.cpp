@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
+#include <QStringList>
 #include <QtEndian>
 #include <cstdio>
 
@@ -60,6 +61,20 @@ bool cutShort(const QString& file)
     return false;
 }
 
+// What the decoders say while one picture is read. The JPEG reader warns of a damaged file
+// ("Corrupt JPEG data", "Premature end of JPEG file") and still gives a picture; such a file
+// counts as unreadable and its warnings become the one report of it.
+QStringList* decoderWarnings = nullptr;
+QtMessageHandler earlierHandler = nullptr;
+
+void collectWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (decoderWarnings && type != QtDebugMsg && type != QtInfoMsg)
+        decoderWarnings->append(message);
+    else if (earlierHandler)
+        earlierHandler(type, context, message);
+}
+
 } // namespace
 
 std::shared_ptr<const Picture::Data> Picture::decode(const QString& relativePath)
@@ -67,15 +82,24 @@ std::shared_ptr<const Picture::Data> Picture::decode(const QString& relativePath
     auto data = std::make_shared<Picture::Data>();
     data->path = relativePath;
     const QString file = resolveAsset(relativePath);
-    if (!file.isEmpty()) {
-        QImageReader reader(file);
-        reader.setDecideFormatFromContent(true);
-        const QImage image = reader.read();
-        if (!image.isNull() && !cutShort(file)) {
-            data->pixmap = QPixmap::fromImage(image);
-            if (file.endsWith(QLatin1String(".cur"), Qt::CaseInsensitive))
-                data->hotSpot = readCursorHotSpot(file);
-        }
+    if (file.isEmpty())
+        return data;
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    QStringList warnings;
+    decoderWarnings = &warnings;
+    earlierHandler = qInstallMessageHandler(collectWarning);
+    const QImage image = reader.read();
+    qInstallMessageHandler(earlierHandler);
+    decoderWarnings = nullptr;
+    if (!warnings.isEmpty())
+        data->damage = warnings.join(QStringLiteral("; "));
+    else if (!image.isNull() && cutShort(file))
+        data->damage = QStringLiteral("cut short");
+    else if (!image.isNull()) {
+        data->pixmap = QPixmap::fromImage(image);
+        if (file.endsWith(QLatin1String(".cur"), Qt::CaseInsensitive))
+            data->hotSpot = readCursorHotSpot(file);
     }
     return data;
 }
@@ -96,13 +120,18 @@ QSet<QString>& reportedFiles()
     return reported;
 }
 
-void reportMissing(const QString& relativePath)
+bool reported(const QString& relativePath) { return reportedFiles().contains(cacheKey(relativePath)); }
+
+// Names a file that shows nothing, once for the life of the program.
+void reportUnreadable(const QString& relativePath, const QString& damage)
 {
-    QSet<QString>& reported = reportedFiles();
-    if (!reported.contains(cacheKey(relativePath))) {
-        reported.insert(cacheKey(relativePath));
+    if (reported(relativePath))
+        return;
+    reportedFiles().insert(cacheKey(relativePath));
+    if (damage.isEmpty())
         std::fprintf(stderr, "quillon: picture not found or unreadable: %s\n", qPrintable(relativePath));
-    }
+    else
+        std::fprintf(stderr, "quillon: picture damaged (%s): %s\n", qPrintable(damage), qPrintable(relativePath));
 }
 
 } // namespace
@@ -129,7 +158,7 @@ Picture LoadPicture(const QString& relativePath)
     }
     p.data_ = Picture::decode(relativePath);
     if (p.data_->pixmap.isNull())
-        reportMissing(relativePath);
+        reportUnreadable(relativePath, p.data_->damage);
     cache.insert(key, p.data_);
     return p;
 }
@@ -145,9 +174,16 @@ Picture DecodePicture(const QString& relativePath)
     Picture p;
     if (relativePath.isEmpty())
         return p;
+    // A file already found missing or damaged is not read again.
+    if (reported(relativePath)) {
+        auto none = std::make_shared<Picture::Data>();
+        none->path = relativePath;
+        p.data_ = none;
+        return p;
+    }
     p.data_ = Picture::decode(relativePath);
     if (p.data_->pixmap.isNull())
-        reportMissing(relativePath);
+        reportUnreadable(relativePath, p.data_->damage);
     return p;
 }
 

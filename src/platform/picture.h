@@ -34,6 +34,7 @@ private:
         QString path;
         QPixmap pixmap;
         QPoint hotSpot;
+        QString damage; // what the decoder found wrong with a file that shows nothing
     };
     std::shared_ptr<const Data> data_;
     static std::shared_ptr<const Data> decode(const QString& relativePath);
@@ -42,13 +43,14 @@ private:
 };
 
 // Loads (once; later calls share the decoded picture) the file at a path relative to the
-// asset root, "" giving the empty picture. Never fails: a missing file is reported once on
-// stderr and gives a picture that shows nothing.
+// asset root, "" giving the empty picture. Never fails: a file missing, cut short or that its
+// decoder finds damaged gives a picture that shows nothing and is named once on stderr, the
+// decoder's own warnings in that one line.
 Picture LoadPicture(const QString& relativePath);
 
 // Decodes the file afresh and keeps nothing: the picture lives only as long as its holders.
 // For animation frames shown once each, so that a long loop does not keep every frame
-// decoded. A missing file is reported once on stderr and shows nothing.
+// decoded. A file missing or damaged shows nothing, is named once, and is not read again.
 Picture DecodePicture(const QString& relativePath);
 
 // Forgets every decoded picture and every file already reported, as at start: the next load
