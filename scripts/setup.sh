@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core fonts-wine xvfb xauth xdotool)
+          fonts-liberation2 fonts-dejavu-core fonts-wine xvfb xauth xdotool libx11-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,11 +4,13 @@
 #include "frame/grey.h"
 #include "frame/intro0.h"
 #include "frame/titlefrm.h"
+#include "pages/Atomslithium.h"
 #include "pages/pagewindow.h"
 #include "platform/dispatch.h"
 #include "platform/picture.h"
 
 #include <QWindow>
+#include <functional>
 
 using namespace quillon;
 using namespace testing_quillon;
@@ -16,6 +18,32 @@ using namespace testing_quillon;
 namespace {
 
 QString menuRow(int row) { return menuWindow().label(QStringLiteral("Label3"), static_cast<int16_t>(row)).Caption(); }
+
+// Opens a page as the pupil does: hovers its chapter's button on the menu, clicks its row.
+ql::Form& openFromMenu(int chapter, int row)
+{
+    Intro0& menu = menuWindow();
+    Pupil pupil(menu);
+    pupil.hover(menu.label(QStringLiteral("Label2"), static_cast<int16_t>(chapter)));
+    pupil.click(menu.label(QStringLiteral("Label3"), static_cast<int16_t>(row)));
+    return PageForm(CurrentPage);
+}
+
+// A page whose load fails once its set-up has run and it has reset the shared counters, as a
+// page does that reaches a control its content lacks.
+class PageThatFailsToLoad : public PageWindow {
+public:
+    explicit PageThatFailsToLoad(int page) : PageWindow(QString::fromUtf8(pageEntry(page).windowClass), QStringLiteral("TestBench")) {}
+
+protected:
+    void Form_Load() override
+    {
+        PageWindow::Form_Load();
+        StepCounter = 41;
+        ItemCount = 9;
+        label(QStringLiteral("Label99"));
+    }
+};
 
 } // namespace
 
@@ -111,6 +139,73 @@ TEST_F(CourseTest, PreviousAndNextSwitchPagesAndReuseTheirObjects)
     EXPECT_FALSE(page1.isLoaded());
     EXPECT_TRUE(menuWindow().isVisible());
     EXPECT_EQ(menuRow(0), QStringLiteral("Objectives"));
+}
+
+// A switch to a page that fails to load is all or nothing: the pupil stays on the window they
+// were on, with CurrentPage, the chapter, the menu's list and the shared counters as they were,
+// and one report names the page and its file.
+TEST_F(CourseTest, APageThatFailsToLoadLeavesThePupilWhereTheyWere)
+{
+    struct Case {
+        const char* action;
+        int failing;
+        std::function<ql::Form&()> reach; // the window the pupil acts on
+        std::function<void(ql::Form&)> act;
+    };
+    const auto next = [](ql::Form& page) { Pupil(page).click(page.label(QStringLiteral("Label3"), 3)); };
+    const auto previous = [](ql::Form& page) { Pupil(page).click(page.label(QStringLiteral("Label3"), 2)); };
+    const Case cases[] = {
+        {"Next on page 1", 2, [] () -> ql::Form& { return openFromMenu(0, 0); }, next},
+        {"Previous on page 10, into another chapter", 9, [] () -> ql::Form& { return openFromMenu(1, 0); }, previous},
+        {"a row of the menu after a visit to page 45", 9,
+         []() -> ql::Form& {
+             ql::Form& page45 = openFromMenu(5, 6);
+             Pupil(page45).click(page45.label(QStringLiteral("Label3"), 0)); // Menu
+             settle();
+             Pupil(menuWindow()).hover(menuWindow().label(QStringLiteral("Label2"), 0));
+             return menuWindow();
+         },
+         [](ql::Form& menu) { Pupil(menu).click(menu.label(QStringLiteral("Label3"), 8)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        resetWindows();
+        resetCourseState();
+        settle();
+        menuWindow().Show();
+        setPageForm(c.failing, std::make_unique<PageThatFailsToLoad>(c.failing));
+        ql::Form& before = c.reach();
+        ASSERT_TRUE(before.isVisible());
+        const int16_t page = CurrentPage, chapter = CurrentChapter;
+        const std::optional<int> steps = StepCounter, items = ItemCount;
+        const auto menuList = [] {
+            QStringList rows;
+            for (int r = 0; r < menuRows(); ++r)
+                rows << menuRow(r);
+            return rows.join(QStringLiteral(" | "));
+        };
+        const QString rows = menuList();
+        const float pointerTop = menuWindow().image(QStringLiteral("Image3"), 0).Top();
+
+        QStringList reported;
+        ql::setFaultHook([&](const QString& m) { reported << m; });
+        c.act(before);
+        settle();
+        ql::setFaultHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+
+        EXPECT_EQ(CurrentPage, page);
+        EXPECT_EQ(CurrentChapter, chapter);
+        EXPECT_EQ(StepCounter, steps);
+        EXPECT_EQ(ItemCount, items);
+        EXPECT_EQ(menuList(), rows);
+        EXPECT_EQ(menuWindow().image(QStringLiteral("Image3"), 0).Top(), pointerTop);
+        EXPECT_TRUE(before.isVisible());
+        EXPECT_EQ(windowInFront(), &before);
+        EXPECT_FALSE(PageForm(c.failing).isLoaded());
+        ASSERT_EQ(reported.size(), 1) << reported.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(reported[0].contains(QStringLiteral("page %1 ").arg(c.failing))) << reported[0].toStdString();
+        EXPECT_TRUE(reported[0].contains(QStringLiteral("TestBench.json"))) << reported[0].toStdString();
+    }
 }
 
 TEST_F(CourseTest, NextOnTheLastPageUncoversTheMenu)
@@ -229,6 +324,77 @@ TEST_F(CourseTest, HideDesktopSurvivesExitAndCancel)
     Pupil(menu).click(menu.checkBox(QStringLiteral("Check1")));
     EXPECT_EQ(HideDesktop, 0);
     EXPECT_FALSE(backdropWindow().isLoaded());
+}
+
+// Closing a window of the course from its title bar (or with Alt+F4) leaves the pupil on a
+// window they can use, or ends the program; never on the backdrop alone. The desktop is
+// hidden in every case: a closed menu used to leave nothing but the backdrop on the screen.
+TEST_F(CourseTest, ClosingAWindowFromItsTitleBarNeverStrandsThePupil)
+{
+    const auto menuWithDesktopHidden = []() -> Intro0& {
+        Titlefrm& title = titleWindow();
+        title.Show();
+        Pupil(title).click(title.command(QStringLiteral("Command1"))); // OK
+        Intro0& menu = menuWindow();
+        Pupil(menu).click(menu.checkBox(QStringLiteral("Check1")));
+        return menu;
+    };
+    struct Case {
+        const char* window;
+        std::function<ql::Form&()> reach; // from the start of the program
+        std::function<ql::Form*()> leftInFront; // nullptr: the program has ended
+    };
+    const Case cases[] = {
+        {"the menu", [&]() -> ql::Form& { return menuWithDesktopHidden(); }, [] { return &titleWindow(); }},
+        {"the title window at the start", [&]() -> ql::Form& { titleWindow().Show(); return titleWindow(); }, [] { return nullptr; }},
+        {"the title window after the menu's Exit",
+         [&]() -> ql::Form& {
+             Intro0& menu = menuWithDesktopHidden();
+             Pupil(menu).click(menu.label(QStringLiteral("Label6"), 0));
+             return titleWindow();
+         },
+         [] { return nullptr; }},
+        {"a page", [&]() -> ql::Form& { menuWithDesktopHidden(); return openFromMenu(4, 2); }, [] { return &menuWindow(); }},
+        {"the beryllium window",
+         [&]() -> ql::Form& {
+             menuWithDesktopHidden();
+             ql::Form& lithium = openFromMenu(7, 8);
+             Pupil(lithium).click(lithium.option(QStringLiteral("Option1"), 1));
+             return atomsbeWindow();
+         },
+         [] { return &menuWindow(); }},
+        {"the backdrop", [&]() -> ql::Form& { menuWithDesktopHidden(); return backdropWindow(); }, [] { return &menuWindow(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        resetWindows();
+        resetCourseState();
+        settle();
+        programEnds = 0;
+        ql::Form& window = c.reach();
+        ASSERT_TRUE(window.isVisible());
+        Pupil(window).closeWindow();
+        settle();
+        EXPECT_FALSE(window.isLoaded());
+        if (ql::Form* expected = c.leftInFront()) {
+            EXPECT_EQ(programEnds, 0);
+            EXPECT_EQ(windowInFront(), expected);
+            EXPECT_TRUE(expected->isVisible());
+        } else {
+            EXPECT_EQ(programEnds, 1);
+            EXPECT_TRUE(ql::loadedForms().empty()) << "the backdrop goes with the program";
+        }
+    }
+    // The menu closed from its title bar did what its Exit does: "Cancel" brings it back.
+    resetWindows();
+    resetCourseState();
+    Pupil(menuWithDesktopHidden()).closeWindow();
+    Titlefrm& title = titleWindow();
+    ASSERT_TRUE(title.isVisible());
+    EXPECT_EQ(title.command(QStringLiteral("Command1")).Caption(), QStringLiteral("Cancel"));
+    Pupil(title).click(title.command(QStringLiteral("Command1")));
+    EXPECT_TRUE(menuWindow().isVisible());
+    EXPECT_EQ(menuWindow().checkBox(QStringLiteral("Check1")).Value(), 1);
 }
 
 TEST_F(CourseTest, NotesAndSiteGoToTheShell)

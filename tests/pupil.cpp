@@ -87,6 +87,15 @@ void Pupil::doubleClick(float x, float y, Qt::MouseButton b)
     send(QEvent::MouseButtonRelease, x, y, b, ++clock);
 }
 
+void Pupil::closeWindow()
+{
+    QWidget* top = form_->window();
+    if (!top->isVisible())
+        top->show();
+    // Goes through the platform window, as the window manager's request does.
+    top->windowHandle()->close();
+}
+
 void Pupil::drag(float fromX, float fromY, float toX, float toY, Qt::MouseButton b)
 {
     moveTo(fromX, fromY);

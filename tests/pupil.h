@@ -31,6 +31,9 @@ public:
     // into a double-click event and delivers press, release, double-click, release.
     // When the first click closed the window, the second half goes to the window in front.
     void doubleClick(float x, float y, Qt::MouseButton button = Qt::LeftButton);
+    // Closes the window from its title bar (or with Alt+F4): the window system's request to
+    // close the top-level window.
+    void closeWindow();
 
     // The centre of a control, in twips of the window.
     static QPointF centreOf(const ql::Control& c);

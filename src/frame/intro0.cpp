@@ -87,8 +87,7 @@ void Intro0::Label3_Click(int16_t index)
     showArrowPointer(*this);
     if (index >= ChapterLength[static_cast<size_t>(CurrentChapter)])
         return;
-    CurrentPage = ql::add16(static_cast<int16_t>(pagesBefore(CurrentChapter)), index + 1);
-    ShowCurrentPage();
+    SwitchToPage(ql::add16(static_cast<int16_t>(pagesBefore(CurrentChapter)), index + 1));
 }
 
 void Intro0::Check1_Click()

@@ -12,6 +12,8 @@ public:
     Intro0();
 
     void Label3_Click(int16_t index);
+    // The menu closes only through Exit: closing it from its title bar is Exit.
+    void closeRequested() override { Label6_Click(); }
 
 protected:
     void Form_Load() override;

@@ -106,6 +106,12 @@ ql::Form& unlistedWindow(const QString& windowClass)
     return *slot;
 }
 
+void setPageForm(int page, std::unique_ptr<ql::Form> window)
+{
+    pageEntry(page); // refuses a number outside the course
+    objects()[static_cast<size_t>(page)] = std::move(window);
+}
+
 Intro0& menuWindow() { return static_cast<Intro0&>(PageForm(0)); }
 
 Titlefrm& titleWindow()

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <exception>
+#include <optional>
 
 namespace quillon {
 
@@ -92,6 +93,51 @@ void ShowCurrentPage()
     if (CurrentPage < 0 || CurrentPage > lastPage())
         return;
     PageForm(CurrentPage).Show();
+}
+
+namespace {
+
+// What a page's set-up and load change outside its own window.
+struct SharedState {
+    int16_t page = CurrentPage;
+    int16_t chapter = CurrentChapter;
+    std::optional<int> steps = StepCounter;
+    std::optional<int> items = ItemCount;
+
+    void restore() const
+    {
+        CurrentPage = page;
+        CurrentChapter = chapter;
+        StepCounter = steps;
+        ItemCount = items;
+        // The list as it was: the set-up of the page that failed may have moved it.
+        ql::Form* menu = createdPageForm(0);
+        if (menu && menu->hasControl(QStringLiteral("Image4"), chapter))
+            drawChapterInMenu(chapter);
+    }
+};
+
+// The content file of a page's window, as faults name it.
+QString pageFile(int page)
+{
+    const ql::Form* window = createdPageForm(page);
+    return (window ? window->contentName() : QString::fromUtf8(pageEntry(page).windowClass)) + QStringLiteral(".json");
+}
+
+} // namespace
+
+bool SwitchToPage(int16_t page)
+{
+    const SharedState before;
+    CurrentPage = page;
+    try {
+        ShowCurrentPage();
+        return true;
+    } catch (const std::exception& e) {
+        before.restore();
+        ql::reportFault(QStringLiteral("page %1 (%2) could not be shown: %3").arg(page).arg(pageFile(page), QString::fromUtf8(e.what())));
+        return false;
+    }
 }
 
 void setProgramEndHook(void (*hook)()) { programEndHook = hook ? hook : quitApplication; }

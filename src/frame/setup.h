@@ -2,6 +2,8 @@
 // menu's page list, the page titles and the page switch.
 #pragma once
 
+#include <cstdint>
+
 namespace ql {
 class Form;
 }
@@ -18,6 +20,11 @@ void drawChapterInMenu(int chapter);
 void InitPageTitles();
 // Shows the window of page CurrentPage without waiting; any number outside 0 to lastPage() shows nothing.
 void ShowCurrentPage();
+// The page switch of the menu's rows and the pages' Previous and Next: CurrentPage becomes
+// `page` and its window is shown. All or nothing: when the window cannot be made, loaded or
+// shown, CurrentPage, the chapter, the menu's list and the shared counters are put back as
+// they were, the page and the fault are reported once, and the result is false.
+bool SwitchToPage(int16_t page);
 
 // Ends the program at once: every window closes. Tests replace what happens after that.
 void EndProgram();

@@ -17,6 +17,8 @@ Titlefrm::Titlefrm() : Form(QStringLiteral("Titlefrm"))
     onPlain(QStringLiteral("Command2_Click"), [] { EndProgram(); });
 }
 
+void Titlefrm::closeRequested() { EndProgram(); }
+
 QString Titlefrm::frameFile(int frame)
 {
     return codepictures::titleFrame(frame);

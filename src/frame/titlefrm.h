@@ -11,6 +11,9 @@ public:
     Titlefrm();
     // The file of animation frame 0..49: "opening\zizize07.jpg".
     static QString frameFile(int frame);
+    // Closing the title window from its title bar is its Exit: the program ends, backdrop
+    // included.
+    void closeRequested() override;
 
 protected:
     void Form_Load() override;
@@ -19,6 +22,5 @@ private:
     void Timer1_Timer();
     void Command1_Click();
 };
-
 
 } // namespace quillon

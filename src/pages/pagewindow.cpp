@@ -55,18 +55,18 @@ void PageWindow::navClick(int16_t index)
 
 void PageWindow::goMenu() { Unload(); }
 
+// The new page is shown before this one closes, so the bare menu never shows between two
+// pages; a page that cannot be shown leaves the pupil here.
 void PageWindow::goPrevious()
 {
-    CurrentPage = ql::add16(CurrentPage, -1);
-    ShowCurrentPage();
-    Unload();
+    if (SwitchToPage(ql::add16(CurrentPage, -1)))
+        Unload();
 }
 
 void PageWindow::goNext()
 {
-    CurrentPage = ql::add16(CurrentPage, 1);
-    ShowCurrentPage();
-    Unload();
+    if (SwitchToPage(ql::add16(CurrentPage, 1)))
+        Unload();
 }
 
 } // namespace quillon

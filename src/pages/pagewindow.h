@@ -30,6 +30,8 @@ public:
     void goPrevious();
     void goNext();
     void goMenu();
+    // Closing a page from its title bar does what its Menu does.
+    void closeRequested() override { goMenu(); }
     const NavLayout& nav() const { return nav_; }
 
 protected:

@@ -222,10 +222,10 @@ void FormWindow::applyCursor()
 
 void FormWindow::closeEvent(QCloseEvent* e)
 {
-    // Closing the window from its title bar unloads the form.
+    // The form decides what closing the window from its title bar does.
     e->ignore();
     if (Form* f = form())
-        runGuarded(f->className() + QStringLiteral(".close"), [f] { f->Unload(); });
+        runGuarded(f->className() + QStringLiteral(".close"), [f] { f->closeRequested(); });
 }
 
 // ---- Form ----

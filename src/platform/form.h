@@ -46,6 +46,9 @@ public:
     bool isVisible() const;
     // The on-screen window (loaded hidden first if need be).
     QWidget* window();
+    // The window manager asks the window to close (its title bar's close button, Alt+F4).
+    // The window unloads, unless its class says what the pupil is left with instead.
+    virtual void closeRequested() { Unload(); }
 
     // ---- window properties ----
     QString Caption();

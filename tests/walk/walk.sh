@@ -3,13 +3,18 @@
 # program on the xcb platform, and nothing but real pointer input (xdotool). OK on the title
 # window; every chapter on the menu and every page row of every chapter; Next from the first
 # page to the last; Previous back a few; Menu; "Hide Desktop"; Exit, then Exit on the title.
-# Every page must show a 1024 x 768 window captioned with its chapter's title. A failure
-# names the page the walk was on.
+# Every page must show a 1024 x 768 window captioned with its chapter's title. With the desktop
+# hidden, windows are also closed from their title bars, by the WM_DELETE_WINDOW message a
+# window manager sends for the close button or Alt+F4: a page and the beryllium window give
+# the menu back, the menu gives the title window (whose Cancel gives the menu again), and a
+# second run closes the title window: the program ends. A failure names the step the walk
+# was on.
 #
-# usage: walk.sh PATH/TO/quillon
+# usage: walk.sh PATH/TO/quillon PATH/TO/quillon-wm-close
 set -uo pipefail
 
-program=${1:?usage: walk.sh PATH/TO/quillon}
+program=${1:?usage: walk.sh PATH/TO/quillon PATH/TO/quillon-wm-close}
+wm_close=${2:?usage: walk.sh PATH/TO/quillon PATH/TO/quillon-wm-close}
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "walk: $tool is not installed (scripts/setup.sh installs it)"
@@ -139,16 +144,53 @@ start_course() {
   done
 }
 
+# OK (or Cancel) on the title window: the menu comes up; sets menu_id, menu_left, menu_top.
+menu_from_title() {
+  read -r _ _ left top _ <<<"$title"
+  click_at $(twips_centre 1320 5910 1335 375)
+  menu_id=""
+  wait_until pages >/dev/null || fail "the menu did not come up"
+  read -r menu_id _ left top _ <<<"$(pages | head -n1)"
+  wait_until title_gone || fail "the title window stayed"
+  menu_left=$left menu_top=$top
+}
+
+# "Hide Desktop" on the menu, then Exit: the title window comes up over the backdrop.
+hide_desktop() {
+  where="\"Hide Desktop\" on the menu"
+  left=$menu_left top=$menu_top
+  click_at $(twips_centre 120 240 1935 375)
+  wait_until backdrop_shown || fail "the backdrop did not come up"
+  menu_shown || fail "the menu went away"
+}
+exit_menu() {
+  where="Exit on the menu"
+  left=$menu_left top=$menu_top
+  click_at $(twips_centre 13560 10320 1515 495)
+  wait_until title_shown || fail "the title window did not come back"
+  wait_until menu_gone || fail "the menu stayed"
+}
+
+# The window manager's close of window $1 (its title bar's button, Alt+F4).
+close_window() { "$wm_close" "$1" || fail "the close request did not reach the window"; }
+
+# The program ends by itself, with status 0.
+program_ends() {
+  for _ in $(seq 200); do
+    kill -0 "$course_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$course_pid" 2>/dev/null && fail "the program did not end"
+  wait "$course_pid"
+  status=$?
+  course_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 where="the title window"
 start_course || fail "the title window did not come up"
-read -r _ _ left top _ <<<"$title"
-click_at $(twips_centre 1320 5910 1335 375) # OK
-
-where="the menu"
-wait_until pages >/dev/null || fail "OK did not bring up the menu"
-read -r menu_id _ left top _ <<<"$(pages | head -n1)"
-wait_until title_gone || fail "the title window stayed after OK"
-menu_left=$left menu_top=$top
+where="OK on the title window"
+menu_from_title
 
 # Every page row of every chapter, opened from the menu and closed with Menu.
 page=0
@@ -197,27 +239,57 @@ click_at $(twips_centre 14520 10440 645 495)
 wait_until no_page || fail "Menu did not close the page"
 menu_shown || fail "the menu is not shown"
 
-where="\"Hide Desktop\" on the menu"
+hide_desktop
+
+# Closed from its title bar, a page gives the menu back.
+where="the menu, \"Atomic Structure\""
+click_at $(twips_centre 1920 $((1305 + 990 * 7)) 3660 435)
+check_page 57 "$menu_id"
+where="closing page 57 from its title bar"
+close_window "$page_id"
+wait_until no_page || fail "the page stayed"
+menu_shown || fail "the menu is not shown"
+backdrop_shown || fail "the backdrop went away"
+
+# So does the beryllium window of page 65.
+where="the menu, row 8 of \"Atomic Structure\""
 left=$menu_left top=$menu_top
-click_at $(twips_centre 120 240 1935 375)
-wait_until backdrop_shown || fail "the backdrop did not come up"
-menu_shown || fail "the menu went away"
+click_at $(twips_centre 8160 $((1320 + 720 * 8)) 5175 495)
+check_page 65 "$menu_id"
+where="\"beryllium\" on page 65"
+click_at $(twips_centre 240 720 1815 495)
+check_page 65 "$page_id"
+where="closing the beryllium window from its title bar"
+close_window "$page_id"
+wait_until no_page || fail "the beryllium window stayed"
+menu_shown || fail "the menu is not shown"
 
-where="Exit on the menu"
-click_at $(twips_centre 13560 10320 1515 495)
-wait_until title_shown || fail "the title window did not come back"
+# Closed from its title bar, the menu does what its Exit does: the title window comes up
+# over the backdrop, and its Cancel gives the menu back.
+where="closing the menu from its title bar"
+close_window "$menu_id"
+wait_until title_shown || fail "the title window did not come up"
 wait_until menu_gone || fail "the menu stayed"
+backdrop_shown || fail "the backdrop went away"
+where="Cancel on the title window"
+menu_from_title
+backdrop_shown || fail "the backdrop went away"
 
+exit_menu
 where="Exit on the title window"
 read -r _ _ left top _ <<<"$title"
 click_at $(twips_centre 2760 5910 1335 375)
-for _ in $(seq 200); do
-  kill -0 "$course_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$course_pid" 2>/dev/null && fail "the program did not end"
-wait "$course_pid"
-status=$?
-course_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "walk: every page row, Next through pages 1 to $last_page, Previous, Menu, Hide Desktop and Exit passed"
+program_ends
+
+# Again, with the desktop hidden: the title window closed from its title bar ends the program,
+# backdrop and all.
+where="the title window, second run"
+start_course || fail "the title window did not come up"
+where="OK on the title window, second run"
+menu_from_title
+hide_desktop
+exit_menu
+where="closing the title window from its title bar"
+close_window "$(title_shown && echo "${title%% *}")"
+program_ends
+echo "walk: every page row, Next through pages 1 to $last_page, Previous, Menu, Hide Desktop, Exit and the closes from the title bars passed"
