@@ -71,45 +71,47 @@ qsizetype memberAt(const QByteArray& t, qsizetype p, const QString& key, int ind
 
 // A key written twice in one object of a JSON text that parses: "file:line: path: key given
 // twice" for the first, or empty. (The parser keeps one of them and drops the other silently.)
+// The keys are compared in place; the path is spelt out only for a fault.
 QString duplicateKeyFault(const QString& file, const QByteArray& t)
 {
     struct Open {
         bool array;
-        QString path;
-        std::vector<QByteArray> keys;
-        QString member; // the key or [index] of the value being read
-        int index = 0;
+        std::vector<QByteArrayView> keys; // of an object, as written
+        int index = 0;                    // of an array's value being read
         bool expectKey = true;
+        QString member() const { return array ? QStringLiteral("[%1]").arg(index) : QString::fromUtf8(keys.back()); }
     };
     std::vector<Open> open;
-    const auto childPath = [&] { return open.empty() ? QString() : ContentReader::join(open.back().path, open.back().member); };
     for (qsizetype p = 0; p < t.size(); ++p) {
         const char c = t[p];
         if (c == '"') {
             const qsizetype end = skipString(t, p);
             if (!open.empty() && !open.back().array && open.back().expectKey) {
                 Open& o = open.back();
-                const QByteArray key = t.mid(p + 1, end - p - 2);
-                if (std::find(o.keys.begin(), o.keys.end(), key) != o.keys.end())
+                const QByteArrayView key(t.constData() + p + 1, end - p - 2);
+                if (std::find(o.keys.begin(), o.keys.end(), key) != o.keys.end()) {
+                    QString path;
+                    for (size_t i = 0; i + 1 < open.size(); ++i)
+                        path = ContentReader::join(path, open[i].member());
+                    path = ContentReader::join(path, QString::fromUtf8(key));
                     return QStringLiteral("%1:%2: %3: key \"%4\" is given twice in one object")
                         .arg(file)
                         .arg(1 + t.left(p).count('\n'))
-                        .arg(ContentReader::join(o.path, QString::fromUtf8(key)), QString::fromUtf8(key));
+                        .arg(path, QString::fromUtf8(key));
+                }
                 o.keys.push_back(key);
-                o.member = QString::fromUtf8(key);
                 o.expectKey = false;
             }
             p = end - 1;
         } else if (c == '{' || c == '[') {
-            const QString path = childPath();
-            open.push_back({c == '[', path, {}, c == '[' ? QStringLiteral("[0]") : QString()});
+            open.push_back({c == '[', {}});
         } else if (c == '}' || c == ']') {
             if (!open.empty())
                 open.pop_back();
         } else if (c == ',' && !open.empty()) {
             Open& o = open.back();
             if (o.array)
-                o.member = QStringLiteral("[%1]").arg(++o.index);
+                ++o.index;
             else
                 o.expectKey = true;
         }
