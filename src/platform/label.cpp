@@ -10,11 +10,11 @@ namespace ql {
 
 namespace {
 
-// Our fonts' hinted widths differ from the classic ones by a pixel here and there; a line
-// that overflows its box by no more than this still stays on one line, as it was designed.
+// A face's widths can differ by a pixel here and there from those a box was laid out for; a
+// line that overflows its box by no more than this still stays on one line.
 qreal wrapSlack(qreal width) { return std::max<qreal>(3, width * 0.01); }
 
-// Lays the caption out the way a classic label does: top-aligned, no inset, wrapped at
+// Lays the caption out: top-aligned, no inset, wrapped at
 // word boundaries inside the width, explicit line breaks kept, runs of blanks kept.
 // Calls draw(line, x) for each line, with x relative to the box's left edge.
 template <class Draw>
