@@ -437,14 +437,15 @@ TEST(Faults, AWindowWhoseLoadFailsIsNeverShownHalfBuilt)
     ql::setFaultHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
 }
 
-// Twips to pixels, to the nearest, halves away from 0; values no window can show are held at
-// the pixel limit instead of overflowing the conversion.
+// Twips to pixels, to the nearest, halves away from 0; values past X11's 16-bit coordinates
+// are held at 32767 pixels either way instead of wrapping round or overflowing the conversion.
 TEST(Units, TwipsTurnIntoPixelsWithoutOverflow)
 {
     const std::vector<std::pair<float, int>> cases = {
         {0, 0},    {15, 1},   {7.5f, 1},  {7.4f, 0},  {-7.5f, -1}, {-15, -1}, {15360, 1024},
-        {1e12f, ql::kMostPixels}, {-1e12f, -ql::kMostPixels}, {3e10f, ql::kMostPixels},
-        {std::numeric_limits<float>::infinity(), ql::kMostPixels}, {-std::numeric_limits<float>::infinity(), -ql::kMostPixels},
+        {491505, 32767}, {491520, 32767}, {-491520, -32767}, {1e6f, 32767},
+        {1e12f, 32767}, {-1e12f, -32767}, {3e10f, 32767},
+        {std::numeric_limits<float>::infinity(), 32767}, {-std::numeric_limits<float>::infinity(), -32767},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const auto& [twips, pixels] : cases)

@@ -12,10 +12,13 @@ namespace ql {
 // Positions and sizes are twips held as single-precision floats, 15 twips to a pixel.
 using Twips = float;
 inline constexpr float kTwipsPerPixel = 15.0f;
-// Pixels a window system takes at most, either way from the origin.
-inline constexpr int kMostPixels = 1 << 24;
+// Pixels a position or size may reach either way from the origin. X11 carries window
+// coordinates as 16-bit signed numbers (-32768 to 32767), the narrowest range of the window
+// systems Qt runs on, and far inside Qt's widest widget (QWIDGETSIZE_MAX, 2^24 - 1).
+inline constexpr int kMostPixels = 32767;
 // Twips to the nearest pixel, halves away from 0. A value past kMostPixels is held there and
-// one that is not a number is 0, instead of overflowing the conversion to int.
+// one that is not a number is 0, instead of wrapping round in the window system or overflowing
+// the conversion to int.
 inline int toPixels(Twips t)
 {
     const float px = t / kTwipsPerPixel + (t >= 0 ? 0.5f : -0.5f);
