@@ -168,6 +168,8 @@ TEST(StrictContent, WhatIsNotUnderstoodIsRefusedWithFileLineAndField)
         {"a font size twice", windowWith(label + R"("box": [0, 0, 10, 10], "font": {"size": 8, "size": 9}})"), "W.json:4:", "controls[0].font.size"},
         {"a window key twice", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"caption\": \"W\", \"caption\": \"X\""), "W.json:2:", "caption"},
         {"a change twice", navbar(R"J("change": {"Label3(1)": {"visible": true}, "Label3(1)": {"visible": false}})J"), "W.json:4:", "controls[0].change.Label3(1)"},
+        {"a caption twice, once escaped", windowWith(label + R"("box": [0, 0, 10, 10], "caption": "a", "\u0063aption": "b"})"), "W.json:4:", "controls[0].caption"},
+        {"a change twice, once escaped", navbar(R"J("change": {"Label3(1)": {"visible": true}, "Label3\u00281)": {"visible": false}})J"), "W.json:4:", "controls[0].change.Label3(1)"},
         // Boxes and positions the window could never show, or that overflow when made pixels.
         {"a width of 1e12", windowWith(label + R"("box": [0, 0, 1e12, 10]})"), "W.json:4:", "Label7(2).box"},
         {"a Left of 1e12", windowWith(label + R"("box": [1e12, 0, 10, 10]})"), "W.json:4:", "Label7(2).box"},

@@ -4,6 +4,7 @@
 #include "content.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -69,15 +70,27 @@ qsizetype memberAt(const QByteArray& t, qsizetype p, const QString& key, int ind
     return -1;
 }
 
+// A key as the parser reads it: the text between its quotes, with its escapes (\u0061, \n, ...)
+// turned into what they stand for. `raw` is a string of a text that parses; a key without
+// escapes (nearly all) is returned without a copy and lives as long as that text.
+QByteArray keyAsRead(QByteArrayView raw)
+{
+    if (!raw.contains('\\'))
+        return QByteArray::fromRawData(raw.data(), raw.size());
+    const QByteArray fragment = "[\"" + raw.toByteArray() + "\"]";
+    return QJsonDocument::fromJson(fragment).array().at(0).toString().toUtf8();
+}
+
 // A key written twice in one object of a JSON text that parses: "file:line: path: key given
 // twice" for the first, or empty. (The parser keeps one of them and drops the other silently.)
-// The keys are compared in place; the path is spelt out only for a fault.
+// Keys are compared as the parser reads them, so "a" and "\u0061" are one key; the path is
+// spelt out only for a fault.
 QString duplicateKeyFault(const QString& file, const QByteArray& t)
 {
     struct Open {
         bool array;
-        std::vector<QByteArrayView> keys; // of an object, as written
-        int index = 0;                    // of an array's value being read
+        std::vector<QByteArray> keys; // of an object, as read
+        int index = 0;                // of an array's value being read
         bool expectKey = true;
         QString member() const { return array ? QStringLiteral("[%1]").arg(index) : QString::fromUtf8(keys.back()); }
     };
@@ -88,7 +101,7 @@ QString duplicateKeyFault(const QString& file, const QByteArray& t)
             const qsizetype end = skipString(t, p);
             if (!open.empty() && !open.back().array && open.back().expectKey) {
                 Open& o = open.back();
-                const QByteArrayView key(t.constData() + p + 1, end - p - 2);
+                QByteArray key = keyAsRead(QByteArrayView(t.constData() + p + 1, end - p - 2));
                 if (std::find(o.keys.begin(), o.keys.end(), key) != o.keys.end()) {
                     QString path;
                     for (size_t i = 0; i + 1 < open.size(); ++i)
@@ -99,7 +112,7 @@ QString duplicateKeyFault(const QString& file, const QByteArray& t)
                         .arg(1 + t.left(p).count('\n'))
                         .arg(path, QString::fromUtf8(key));
                 }
-                o.keys.push_back(key);
+                o.keys.push_back(std::move(key));
                 o.expectKey = false;
             }
             p = end - 1;
