@@ -1,6 +1,7 @@
 // Every text of the course as the pupil sees it, page by page and reveal step by reveal step:
 // no caption is cut off by its box, no two captions run into each other, and every subscript
-// digit stands in the blank that its formula leaves for it.
+// digit stands in the blank that its formula leaves for it. A caption that draws no ink, or a
+// page where the check saw no ink at all, fails too: the check would have looked at nothing.
 #include "course_fixture.h"
 
 #include "pages/infopage.h"
@@ -37,6 +38,7 @@ struct Ink {
     QImage alpha;  // covers `area`
     QRect area;
     QRect bounds; // the ink's own bounds
+    int pixels = 0;
 
     bool at(QPoint p) const { return area.contains(p) && qAlpha(alpha.pixel(p - area.topLeft())) >= kInkAlpha; }
 };
@@ -76,8 +78,10 @@ Ink inkOf(const ql::Label& label)
     }
     for (int y = 0; y < ink.area.height(); ++y)
         for (int x = 0; x < ink.area.width(); ++x)
-            if (qAlpha(ink.alpha.pixel(x, y)) >= kInkAlpha)
+            if (qAlpha(ink.alpha.pixel(x, y)) >= kInkAlpha) {
                 ink.bounds |= QRect(ink.area.left() + x, ink.area.top() + y, 1, 1);
+                ++ink.pixels;
+            }
     return ink;
 }
 
@@ -163,22 +167,43 @@ bool standsOnALetter(const Ink& digit, const Ink& formula, const QRectF& line)
     return false;
 }
 
-void checkTexts(ql::Form& window, const QString& where)
+// One fault the check finds: what is wrong, with which labels, and the details in words.
+struct TextFault {
+    QString kind; // "cut off", "runs into", "on a letter", "no ink"
+    QStringList labels;
+    QString message;
+};
+
+// What the check finds on one window, and how many pixels of caption ink it looked at.
+struct TextsSeen {
+    std::vector<TextFault> faults;
+    int inkPixels = 0;
+};
+
+TextsSeen examineTexts(ql::Form& window)
 {
+    TextsSeen seen;
     std::vector<Ink> inks;
     for (ql::Control* c : window.controls())
         if (auto* l = dynamic_cast<ql::Label*>(c); l && seenByThePupil(*l))
             inks.push_back(inkOf(*l));
-    for (const Ink& ink : inks)
+    for (const Ink& ink : inks) {
+        seen.inkPixels += ink.pixels;
+        const ql::Label& l = *ink.label;
+        if (ink.pixels == 0)
+            seen.faults.push_back({QStringLiteral("no ink"), {l.key()}, describe(l) + QStringLiteral(" draws no ink")});
         if (const int cut = pixelsCutOff(ink))
-            ADD_FAILURE() << qPrintable(where) << ": " << qPrintable(describe(*ink.label)) << " is cut off by its box ("
-                          << cut << " pixels of its text outside it)";
+            seen.faults.push_back({QStringLiteral("cut off"), {l.key()},
+                                   QStringLiteral("%1 is cut off by its box (%2 pixels of its text outside it)").arg(describe(l)).arg(cut)});
+    }
     for (size_t i = 0; i < inks.size(); ++i)
         for (size_t j = i + 1; j < inks.size(); ++j)
             if (inks[i].bounds.intersects(inks[j].bounds))
                 if (const int shared = pixelsShared(inks[i], inks[j]))
-                    ADD_FAILURE() << qPrintable(where) << ": " << qPrintable(describe(*inks[i].label)) << " runs into "
-                                  << qPrintable(describe(*inks[j].label)) << " (" << shared << " pixels)";
+                    seen.faults.push_back({QStringLiteral("runs into"), {inks[i].label->key(), inks[j].label->key()},
+                                           QStringLiteral("%1 runs into %2 (%3 pixels)")
+                                               .arg(describe(*inks[i].label), describe(*inks[j].label))
+                                               .arg(shared)});
     for (const Ink& digit : inks) {
         if (!isSubscriptDigit(*digit.label))
             continue;
@@ -186,11 +211,12 @@ void checkTexts(ql::Form& window, const QString& where)
             if (&formula == &digit)
                 continue;
             if (const auto line = formulaLineUnder(digit, formula); line && standsOnALetter(digit, formula, *line))
-                ADD_FAILURE() << qPrintable(where) << ": subscript " << qPrintable(describe(*digit.label))
-                              << " stands on a letter of " << qPrintable(describe(*formula.label))
-                              << " instead of in a blank";
+                seen.faults.push_back({QStringLiteral("on a letter"), {digit.label->key(), formula.label->key()},
+                                       QStringLiteral("subscript %1 stands on a letter of %2 instead of in a blank")
+                                           .arg(describe(*digit.label), describe(*formula.label))});
         }
     }
+    return seen;
 }
 
 class EveryText : public CourseTest, public ::testing::WithParamInterface<int> {};
@@ -210,7 +236,11 @@ TEST_P(EveryText, SitsInsideItsBoxApartFromTheOthersAndEachSubscriptInItsBlank)
         for (int i = 0; i < step; ++i)
             Pupil(window).click(window.label(QStringLiteral("Label3"), arrow));
         settle();
-        checkTexts(window, QStringLiteral("page %1 (%2) step %3").arg(page).arg(window.className()).arg(step));
+        const QString where = QStringLiteral("page %1 (%2) step %3").arg(page).arg(window.className()).arg(step);
+        const TextsSeen seen = examineTexts(window);
+        for (const TextFault& fault : seen.faults)
+            ADD_FAILURE() << qPrintable(where) << ": " << qPrintable(fault.message);
+        EXPECT_GT(seen.inkPixels, 0) << qPrintable(where) << ": no caption ink was looked at";
         if (page != 0)
             window.Unload();
     }
@@ -218,3 +248,22 @@ TEST_P(EveryText, SitsInsideItsBoxApartFromTheOthersAndEachSubscriptInItsBlank)
 
 INSTANTIATE_TEST_SUITE_P(Course, EveryText, ::testing::Range(0, lastPage() + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "page" + std::to_string(info.param); });
+
+// A small window with one fault of each kind beside the same texts set right (TestTextFaults):
+// the check names exactly those faults and none of the clean texts.
+TEST(TextCheck, FlagsEachFaultOfTheFixtureAndNoCleanText)
+{
+    ql::Form fixture(QStringLiteral("TestTextFaults"));
+    fixture.Show();
+    settle();
+    const TextsSeen seen = examineTexts(fixture);
+    QStringList found;
+    for (const TextFault& fault : seen.faults)
+        found << fault.kind + QLatin1Char(' ') + fault.labels.join(QLatin1Char(' '));
+    found.sort();
+    EXPECT_EQ(found.join(QStringLiteral("; ")),
+              QStringLiteral("cut off Cut; on a letter Digit(0) Formula(0); runs into Touch(0) Touch(1)"));
+    EXPECT_GT(seen.inkPixels, 0);
+    fixture.Unload();
+    settle();
+}
