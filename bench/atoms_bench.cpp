@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QWidget>
 #include "frame_loops.h"
+#include "ticks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,8 @@ static void HeliumTick(benchmark::State& state)
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     ql::Timer& tick = page.timer(QStringLiteral("Timer1"));
     for (auto _ : state) {
+        if (!quillon_bench::stillRunning(state, tick))
+            break;
         tick.fire();
         page.window()->render(&canvas);
     }

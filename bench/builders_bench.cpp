@@ -7,6 +7,7 @@
 #include "frame/intro0.h"
 #include "frame/pagetable.h"
 #include "frame/setup.h"
+#include "ticks.h"
 
 #include <QApplication>
 #include <QImage>
@@ -37,8 +38,8 @@ static void BuilderDrop(benchmark::State& state)
     CurrentPage = static_cast<int16_t>(number);
     ShowCurrentPage();
     auto& page = dynamic_cast<BuilderPage&>(PageForm(number));
-    if (ql::Timer* start = page.hasControl(QStringLiteral("Timer1")) ? &page.timer(QStringLiteral("Timer1")) : nullptr)
-        start->fire();
+    if (page.hasControl(QStringLiteral("Timer1")))
+        quillon_bench::tickIfRunning(page.timer(QStringLiteral("Timer1")));
     QWidget* top = page.window();
     top->show();
     const ql::Control& board = page.control(page.layout().board.name, page.layout().board.index);

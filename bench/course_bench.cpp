@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/widgets.h"
 #include "platform/windowless.h"
+#include "ticks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -82,7 +83,7 @@ void TimerTick(benchmark::State& state, int page, int steps, QString timerName, 
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     ql::Form* form = &openAtStep(page, steps);
     for (auto _ : state) {
-        if (!form->isLoaded() || !form->timer(timerName, index).Enabled()) {
+        if (!form->isLoaded() || !form->timer(timerName, index).isRunning()) {
             // The timer stopped itself (an animation ran its course): start the page again.
             state.PauseTiming();
             if (form->isLoaded() && page != 0)
@@ -90,10 +91,12 @@ void TimerTick(benchmark::State& state, int page, int steps, QString timerName, 
             settle();
             form = &openAtStep(page, steps);
             state.ResumeTiming();
-            if (!form->isLoaded() || !form->timer(timerName, index).Enabled()) {
-                state.SkipWithError("the timer does not run");
+            if (!form->isLoaded()) {
+                state.SkipWithError("the page did not open");
                 break;
             }
+            if (!quillon_bench::stillRunning(state, form->timer(timerName, index)))
+                break;
         }
         form->timer(timerName, index).fire();
         form->window()->render(&canvas);
@@ -151,8 +154,7 @@ void MemoryRounds(benchmark::State& state)
                 ql::Form& form = open(page);
                 for (int tick = 0; tick < 10 && form.isLoaded(); ++tick) {
                     for (ql::Timer* t : timersOf(form))
-                        if (t->Enabled())
-                            t->fire();
+                        quillon_bench::tickIfRunning(*t);
                 }
                 if (form.isLoaded()) {
                     form.window()->render(&canvas);
@@ -219,7 +221,7 @@ void registerCourseBenchmarks()
             for (ql::Timer* t : timersOf(form)) {
                 const std::string timerName = t->name().toStdString()
                     + (t->index() == ql::kNoIndex ? "" : "(" + std::to_string(t->index()) + ")");
-                if (!t->Enabled() || seen.contains(QString::fromStdString(timerName)))
+                if (!t->isRunning() || seen.contains(QString::fromStdString(timerName)))
                     continue;
                 seen.insert(QString::fromStdString(timerName));
                 const std::string name = "TimerTick/" + std::to_string(page) + "/" + pageEntry(page).windowClass + "/"

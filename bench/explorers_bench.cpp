@@ -7,6 +7,7 @@
 #include "frame/pagetable.h"
 #include "frame/setup.h"
 #include "platform/form.h"
+#include "ticks.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -55,6 +56,8 @@ static void PeriodicTableFirstTick(benchmark::State& state)
         ql::Form& page = openPeriodicTable();
         page.window()->render(&canvas);
         state.ResumeTiming();
+        if (!quillon_bench::stillRunning(state, page.timer(QStringLiteral("Timer1"))))
+            break;
         page.timer(QStringLiteral("Timer1")).fire();
         page.window()->render(&canvas);
         state.PauseTiming();

@@ -9,12 +9,16 @@
 #include "frame/titlefrm.h"
 #include "platform/content.h"
 #include "platform/contentreader.h"
+#include "platform/dispatch.h"
 #include "platform/form.h"
+#include "ticks.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 using namespace quillon;
 
@@ -80,6 +84,8 @@ static void TitleAnimationTick(benchmark::State& state)
     title.Show();
     QImage canvas(364, 438, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        if (!quillon_bench::stillRunning(state, title.timer(QStringLiteral("Timer1"))))
+            break;
         title.timer(QStringLiteral("Timer1")).fire();
         title.window()->render(&canvas);
     }
@@ -92,6 +98,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // A fault in a handler (a stopped timer fired among them) makes the whole run fail.
+    int faults = 0;
+    ql::setFaultHook([&faults](const QString& message) {
+        ++faults;
+        std::fprintf(stderr, "quillon-bench: fault: %s\n", qPrintable(message));
+    });
     // The pages are counted from the course file, read once the application is there.
     benchmark::RegisterBenchmark("OpenPage", OpenPage)->DenseRange(1, lastPage())->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ReadPageContent", ReadPageContent)->DenseRange(1, lastPage())->Unit(benchmark::kMicrosecond);
@@ -99,5 +111,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     resetWindows();
-    return 0;
+    if (faults)
+        std::fprintf(stderr, "quillon-bench: %d %s in handlers\n", faults, faults == 1 ? "fault" : "faults");
+    return faults ? 1 : 0;
 }

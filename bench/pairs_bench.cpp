@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QWidget>
 #include "frame_loops.h"
+#include "ticks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ ql::Form& wonGame()
     ShowCurrentPage();
     ql::Form& page = PageForm(kPairsPage);
     for (const char* t : {"Timer3", "Timer4", "Timer8"})
-        page.timer(QString::fromLatin1(t)).fire();
+        quillon_bench::tickIfRunning(page.timer(QString::fromLatin1(t)));
     const QJsonArray cards = ql::windowContent(QStringLiteral("pairs")).pairs.value(QLatin1String("cards")).toArray();
     auto press = [&page](int k) {
         const ql::Shape& face = page.shape(QStringLiteral("Shape2"), static_cast<int16_t>(k));
@@ -53,7 +54,7 @@ ql::Form& wonGame()
     for (int i = 0; i < Pairs::kPairs; ++i) {
         press(cardWith(cards.at(i).toString()));
         press(cardWith(cards.at(i + Pairs::kPairs).toString()));
-        page.timer(QStringLiteral("Timer2")).fire();
+        quillon_bench::tickIfRunning(page.timer(QStringLiteral("Timer2")));
     }
     return page;
 }
@@ -63,13 +64,15 @@ ql::Form& wonGame()
 static void PairsRewardTick(benchmark::State& state)
 {
     ql::Form& page = wonGame();
-    if (!page.timer(QStringLiteral("Timer6")).Enabled()) {
+    if (!page.timer(QStringLiteral("Timer6")).isRunning()) {
         state.SkipWithError("the game was not won");
         return;
     }
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     ql::Timer& tick = page.timer(QStringLiteral("Timer6"));
     for (auto _ : state) {
+        if (!quillon_bench::stillRunning(state, tick))
+            break;
         tick.fire();
         page.window()->render(&canvas);
     }

@@ -5,6 +5,7 @@
 #include "frame/pagetable.h"
 #include "frame/setup.h"
 #include "platform/form.h"
+#include "ticks.h"
 
 #include <QApplication>
 #include <QImage>
@@ -55,6 +56,8 @@ static void QuizFlashTick(benchmark::State& state)
     form.raiseEvent(QStringLiteral("Label3"), QStringLiteral("Click"), 2, ql::MouseArgs{});
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        if (!quillon_bench::stillRunning(state, form.timer(QStringLiteral("Timer1"))))
+            break;
         form.timer(QStringLiteral("Timer1")).fire();
         form.window()->render(&canvas);
     }

@@ -63,7 +63,7 @@ TEST_P(BuilderSoak, SlotsAlwaysMatchThePieces)
             break;
         }
         }
-        if (page.hasControl(QStringLiteral("Timer1")) && page.timer(QStringLiteral("Timer1")).Enabled())
+        if (page.hasControl(QStringLiteral("Timer1")) && page.timer(QStringLiteral("Timer1")).isRunning())
             page.timer(QStringLiteral("Timer1")).fire();
         const std::string broken = brokenBuilderRule(page, fixedBefore);
         ASSERT_EQ(broken, "") << "after action " << action << " of kind " << kind;

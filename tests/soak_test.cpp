@@ -18,7 +18,7 @@ TEST_F(CourseTest, ThousandsOfRandomActionsNeverFault)
     std::mt19937 rng(20261212);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     titleWindow().Show();
-    int pagesSeen = 0;
+    int pagesSeen = 0, ticks = 0;
     for (int action = 0; action < 20000; ++action) {
         ql::Form* front = windowInFront();
         if (!front) {
@@ -54,10 +54,14 @@ TEST_F(CourseTest, ThousandsOfRandomActionsNeverFault)
                 pupil.click(*targets[rng() % targets.size()]);
             break;
         }
+        // Some of the timers the event loop would tick: those running when their turn comes
+        // (a tick may stop another timer or close its window).
         for (ql::Form* f : ql::loadedForms())
             for (ql::Control* c : f->controls())
-                if (auto* t = dynamic_cast<ql::Timer*>(c); t && t->Enabled() && rng() % 3 == 0)
+                if (auto* t = dynamic_cast<ql::Timer*>(c); t && rng() % 3 == 0 && t->isRunning()) {
                     t->fire();
+                    ++ticks;
+                }
         if (builder && builder->isLoaded())
             ASSERT_EQ(brokenBuilderRule(*builder, fixedBefore), "") << "after action " << action;
         if (auto* drag = dynamic_cast<DragMatchPage*>(front); drag && drag->isLoaded())
@@ -69,6 +73,7 @@ TEST_F(CourseTest, ThousandsOfRandomActionsNeverFault)
     }
     settle();
     EXPECT_GT(pagesSeen, 100) << "the walk reached the pages";
+    EXPECT_GT(ticks, 100) << "the timers ticked";
 }
 
 // Every drag-and-drop page played with drags, chords of the three buttons, Check Score and
