@@ -125,24 +125,92 @@ std::string brokenBuilderRule(BuilderPage& page, const FixedPieces& before)
     return nucleus ? brokenVerdict(*nucleus) : std::string();
 }
 
-std::string brokenDragRule(DragMatchPage& page)
+const std::vector<DragBoard>& dragBoards()
 {
-    const ql::Label& scoreLabel = page.ScoreLabel();
-    if (!scoreLabel.Visible())
-        return {};
-    // Card i scores on box i; on a page scored by caption any card with its text does, once.
-    const int n = page.itemCount();
+    static const std::vector<DragBoard> boards = {
+        {7, "symbols", 6, "Label9", {}, false},
+        {28, "mixturesactivity", 6, "Label6", {}, true},
+        {29, "Mixturesplenary", 6, "Label10", {}, true},
+        {42, "Namingactivity", 8, "Label10", {}, true},
+        {44, "Namingactivity2", 8, "Label10", {}, true},
+        {56, "equation2", 6, "Label10", {}, true},
+        {63, "subatomic", 9, "Label5", {"<<1", "1", "1", "-1", "+1", "0", "shell", "nucleus", "nucleus"}, false},
+        {66, "atomicmass", 9, "Label5", {"8", "19", "79", "8", "20", "118", "16", "39", "197"}, false},
+        {67, "atomicneutrons", 9, "Label5", {"1", "23", "201", "1", "11", "80", "0", "12", "121"}, false},
+        {72, "atomicactivity", 9, "Label5", {"6", "26", "92", "6", "30", "146", "6", "26", "92"}, false},
+        {73, "Shellstable", 9, "Label5", {"7", "35", "54", "7", "35", "54", "14", "80", "131"}, false},
+    };
+    return boards;
+}
+
+const DragBoard* dragBoardOf(const QString& windowClass)
+{
+    for (const DragBoard& b : dragBoards())
+        if (windowClass == QLatin1String(b.windowClass))
+            return &b;
+    return nullptr;
+}
+
+namespace {
+
+bool cardLiesOn(ql::Form& page, int16_t card, int16_t box)
+{
+    const ql::Label& c = page.label(QStringLiteral("Label2"), card);
+    const ql::Label& b = page.label(QStringLiteral("Label1"), box);
+    return c.Left() == b.Left() && c.Top() == b.Top();
+}
+
+} // namespace
+
+bool anyCardOn(ql::Form& page, const DragBoard& board, int16_t box)
+{
+    for (int16_t card = 0; card < board.items; ++card)
+        if (cardLiesOn(page, card, box))
+            return true;
+    return false;
+}
+
+int16_t boxUnder(ql::Form& page, const DragBoard& board, int16_t card)
+{
+    for (int16_t box = 0; box < board.items; ++box)
+        if (cardLiesOn(page, card, box))
+            return box;
+    return -1;
+}
+
+int scoreOnTheBoard(ql::Form& page, const DragBoard& board)
+{
     int score = 0;
-    for (int16_t box = 0; box < n; ++box) {
+    for (int16_t box = 0; box < board.items; ++box) {
         bool scores = false;
-        for (int16_t card = 0; card < n; ++card)
-            scores = scores || (page.liesOn(card, box) &&
-                                (card == box || (page.layout().scoring == quillon::Scoring::ScoreByCaption &&
-                                                 page.AnswerCard(card).Caption() == page.AnswerCard(box).Caption())));
+        for (int16_t card = 0; card < board.items; ++card) {
+            const QString text = page.label(QStringLiteral("Label2"), card).Caption();
+            const bool right = board.answers.empty() ? card == box : text == QLatin1String(board.answers[size_t(box)]);
+            scores = scores || (right && cardLiesOn(page, card, box));
+        }
         score += scores;
     }
-    if (scoreLabel.Caption() != quillon::scoreText(page.layout().scoreText, score, n))
-        return "the score \"" + scoreLabel.Caption().toStdString() + "\" with " + std::to_string(score) + " cards on their boxes";
+    return score;
+}
+
+QString scoreTextOf(const DragBoard& board, int score)
+{
+    return board.scoredForm ? QStringLiteral(" %1 out of %2 scored ").arg(score).arg(board.items)
+                            : QStringLiteral("%1 out of %2 correct").arg(score).arg(board.items);
+}
+
+std::string brokenDragRule(DragMatchPage& page)
+{
+    const DragBoard* board = dragBoardOf(page.className());
+    if (!board)
+        return "no board is known for the window " + page.className().toStdString();
+    const ql::Label& scoreLabel = page.label(QString::fromLatin1(board->scoreLabel));
+    if (!scoreLabel.Visible())
+        return {};
+    const QString expected = scoreTextOf(*board, scoreOnTheBoard(page, *board));
+    if (scoreLabel.Caption() != expected)
+        return "the score reads \"" + scoreLabel.Caption().toStdString() + "\" where the board gives \"" +
+               expected.toStdString() + "\"";
     return {};
 }
 

@@ -10,10 +10,12 @@
 #include "exercises/drag/dragmatchpage.h"
 
 #include <QPointF>
+#include <QString>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace testing_quillon {
 
@@ -28,6 +30,33 @@ FixedPieces fixedPieces(quillon::BuilderPage& page);
 // The first rule the board breaks, or "" when it keeps them all. `before`: the fixed pieces
 // before the action.
 std::string brokenBuilderRule(quillon::BuilderPage& page, const FixedPieces& before);
+
+// What the course says of a drag-and-drop page's board: its items, the label that shows the
+// score, how the score counts and in which form it reads.
+struct DragBoard {
+    int page;
+    const char* windowClass;
+    int items;
+    const char* scoreLabel;
+    // Empty: card i scores on box i only. Else box i's answer: any card with that text
+    // lying on box i scores there, once per box (the answers repeat).
+    std::vector<const char*> answers;
+    // " 5 out of 8 scored "; else "5 out of 9 correct".
+    bool scoredForm;
+};
+const std::vector<DragBoard>& dragBoards();
+// The board of the window class, or nullptr.
+const DragBoard* dragBoardOf(const QString& windowClass);
+// Whether any card (Label2) lies exactly on box (Label1) `box`.
+bool anyCardOn(ql::Form& page, const DragBoard& board, int16_t box);
+// The box card `card` lies exactly on, or -1.
+int16_t boxUnder(ql::Form& page, const DragBoard& board, int16_t card);
+// The score the board gives for where the cards lie now (Label2(j) exactly on Label1(i)).
+int scoreOnTheBoard(ql::Form& page, const DragBoard& board);
+// The score label's text for `score` on the board.
+QString scoreTextOf(const DragBoard& board, int score);
+
+// The score shown, if any, must be the one the board gives for where the cards lie.
 std::string brokenDragRule(quillon::DragMatchPage& page);
 
 } // namespace testing_quillon

@@ -1,5 +1,6 @@
 // The five particle-table exercises (pages 63, 66, 67, 72 and 73): their tables, their
 // cards, scoring by text where answers repeat, and the drop windows their geometry makes.
+#include "board_rules.h"
 #include "drag_fixture.h"
 
 #include "exercises/drag/dragmatchpage.h"
@@ -19,17 +20,16 @@ struct TablePage {
     int number;
     const char* windowClass;
     const char* chapter;
-    std::vector<const char*> answers; // card i's text, the answer of box i
 };
 
 const std::vector<TablePage>& tablePages()
 {
     static const std::vector<TablePage> pages = {
-        {63, "subatomic", "Atomic Structure", {"<<1", "1", "1", "-1", "+1", "0", "shell", "nucleus", "nucleus"}},
-        {66, "atomicmass", "Atomic Structure", {"8", "19", "79", "8", "20", "118", "16", "39", "197"}},
-        {67, "atomicneutrons", "Atomic Structure", {"1", "23", "201", "1", "11", "80", "0", "12", "121"}},
-        {72, "atomicactivity", "Electron Shells", {"6", "26", "92", "6", "30", "146", "6", "26", "92"}},
-        {73, "Shellstable", "Electron Shells", {"7", "35", "54", "7", "35", "54", "14", "80", "131"}},
+        {63, "subatomic", "Atomic Structure"},
+        {66, "atomicmass", "Atomic Structure"},
+        {67, "atomicneutrons", "Atomic Structure"},
+        {72, "atomicactivity", "Electron Shells"},
+        {73, "Shellstable", "Electron Shells"},
     };
     return pages;
 }
@@ -74,9 +74,12 @@ TEST_P(EachParticleTable, LoadsWithTheAnswersOnTheCardsAndTheTableEmpty)
     EXPECT_EQ(page.BackColor(), ql::RGB(128, 128, 255));
     EXPECT_EQ(page.image(QStringLiteral("Image10")).picture(), ql::LoadPicture(QStringLiteral("Images\\bluebuttons0.jpg")));
     EXPECT_EQ(ItemCount, 9);
+    const DragBoard* board = dragBoardOf(page.className());
+    ASSERT_TRUE(board);
     for (int16_t i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page.AnswerCard(i).Caption(), QString::fromLatin1(t.answers[size_t(i)]));
+        // Card i carries box i's answer.
+        EXPECT_EQ(page.AnswerCard(i).Caption(), QString::fromLatin1(board->answers[size_t(i)]));
         EXPECT_TRUE(page.TargetBox(i).Caption().isEmpty());
         EXPECT_TRUE(page.TargetBox(i).Visible());
         EXPECT_EQ(page.TargetBox(i).BackStyle(), 0);

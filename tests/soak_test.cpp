@@ -8,7 +8,11 @@
 
 #include "frame/titlefrm.h"
 
+#include <optional>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace quillon;
 using namespace testing_quillon;
@@ -76,17 +80,48 @@ TEST_F(CourseTest, ThousandsOfRandomActionsNeverFault)
     EXPECT_GT(ticks, 100) << "the timers ticked";
 }
 
+namespace {
+
+// A card from the row, or one of two on one box, and a box of its width that no card covers
+// yet: a drop that fills the board, with right and wrong cards alike, so Check Score comes.
+std::optional<std::pair<int16_t, int16_t>> fillingDrop(DragMatchPage& page, const DragBoard& board, std::mt19937& rng)
+{
+    std::vector<int16_t> spare;
+    for (int16_t card = 0; card < board.items; ++card) {
+        const int16_t on = boxUnder(page, board, card);
+        int sharing = 0;
+        for (int16_t other = 0; other < board.items; ++other)
+            sharing += on >= 0 && boxUnder(page, board, other) == on;
+        if (on < 0 || sharing > 1)
+            spare.push_back(card);
+    }
+    if (spare.empty())
+        return std::nullopt;
+    const int16_t card = spare[rng() % spare.size()];
+    std::vector<int16_t> emptyBoxes;
+    for (int16_t box = 0; box < board.items; ++box)
+        if (!anyCardOn(page, board, box) && page.TargetBox(box).Width() == page.AnswerCard(card).Width())
+            emptyBoxes.push_back(box);
+    if (emptyBoxes.empty())
+        return std::nullopt;
+    return std::make_pair(card, emptyBoxes[rng() % emptyBoxes.size()]);
+}
+
+} // namespace
+
 // Every drag-and-drop page played with drags, chords of the three buttons, Check Score and
-// Start Again: whenever a score shows, it counts the cards that lie on their boxes.
+// Start Again: whenever a score shows, it is the one the board gives for the cards that lie on
+// their right boxes, in the form the page writes it (board_rules.h).
 TEST_F(DragPageTest, ChordedDragsNeverFalsifyTheScore)
 {
     std::mt19937 rng(20261213);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-    int scoresSeen = 0;
-    for (int number : {7, 28, 29, 42, 44, 56, 63, 66, 67, 72, 73}) {
-        SCOPED_TRACE(number);
-        DragMatchPage& page = openDrag(number);
-        const int n = page.itemCount();
+    int scoresSeen = 0, partScores = 0;
+    for (const DragBoard& board : dragBoards()) {
+        SCOPED_TRACE(board.page);
+        DragMatchPage& page = openDrag(board.page);
+        const int n = board.items;
+        int scoresOnThePage = 0;
         // Near a box or a home slot, where a card snaps.
         auto nearASlot = [&] {
             const ql::Label& slot = rng() % 2 ? page.TargetBox(int16_t(rng() % n)) : page.HomeSlot(int16_t(rng() % n));
@@ -103,18 +138,27 @@ TEST_F(DragPageTest, ChordedDragsNeverFalsifyTheScore)
             } else if (roll < 20) {
                 chordedDrag(pupil, rng, from, nearASlot);
             } else {
-                // Onto a box, its own or another.
-                const ql::Label& box = page.TargetBox(rng() % 2 ? card : int16_t(rng() % n));
-                pupil.drag(float(from.x()), float(from.y()), box.Left() + box.Width() / 2, box.Top() + box.Height() / 2);
+                // Onto a box: mostly one that fills the board, else its own or another.
+                int16_t moved = card, target = rng() % 2 ? card : int16_t(rng() % n);
+                if (const auto drop = fillingDrop(page, board, rng); drop && rng() % 4)
+                    std::tie(moved, target) = *drop;
+                const QPointF start = Pupil::centreOf(page.AnswerCard(moved));
+                const ql::Label& box = page.TargetBox(target);
+                pupil.drag(float(start.x()), float(start.y()), box.Left() + box.Width() / 2, box.Top() + box.Height() / 2);
             }
             if (page.CheckScoreButton().Visible() && rng() % 2) {
                 pupil.click(page.CheckScoreButton());
-                ++scoresSeen;
+                ASSERT_TRUE(page.label(QString::fromLatin1(board.scoreLabel)).Visible()) << "Check Score showed no score";
+                ++scoresOnThePage;
+                partScores += scoreOnTheBoard(page, board) < n;
             }
             ASSERT_EQ(brokenDragRule(page), "") << "after action " << action;
         }
+        EXPECT_GT(scoresOnThePage, 0);
+        scoresSeen += scoresOnThePage;
         resetWindows();
         settle();
     }
     EXPECT_GT(scoresSeen, 100);
+    EXPECT_GT(partScores, 50) << "scores short of full marks";
 }
