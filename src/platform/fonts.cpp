@@ -1,6 +1,8 @@
 #include "fonts.h"
+#include "fontfile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -16,6 +18,7 @@ const QString kSans = QStringLiteral("Liberation Sans");
 const QString kSerif = QStringLiteral("Liberation Serif");
 const QString kMono = QStringLiteral("Liberation Mono");
 const QString kTahoma = QStringLiteral("Tahoma");
+const QString kTahomaBold = QStringLiteral("Tahoma Bold Twin");
 const QString kSymbol = QStringLiteral("DejaVu Sans");
 
 // The faces that draw the course's font names, by name in lower case.
@@ -32,16 +35,30 @@ const QHash<QString, QString>& twins()
     return faces;
 }
 
-// The family a font name is drawn with: its twin, or the family of that name.
-QString familyFor(const QString& name) { return twins().value(name.toLower(), name); }
+// The families a font is drawn with, best first: its twin, or the family of that name.
+QStringList familiesFor(const FontSpec& spec)
+{
+    const QString family = twins().value(spec.name.toLower(), spec.name);
+    if (spec.bold && family == kTahoma)
+        return {kTahomaBold, kTahoma};
+    return {family};
+}
 
 // The Tahoma twin of fonts-wine lies outside the folders fontconfig searches: the program
 // adds it itself, once, before it asks for any face.
+//
+// Its bold file has Tahoma Bold's widths but stems as thin as the regular's. It is added as
+// the regular face of a family of its own, so that asked for in bold, Qt's FreeType engine
+// emboldens its outlines as it draws them (by a 24th of the em, at every size: Qt's own limit
+// of 64 px is lifted), while text still advances by the file's own design widths.
 void addFacesOutsideTheFontPath()
 {
     static const bool added = [] {
-        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+        QFile bold(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+        if (bold.open(QIODevice::ReadOnly))
+            QFontDatabase::addApplicationFontFromData(asRegularFaceOfFamily(bold.readAll(), kTahomaBold));
         return true;
     }();
     Q_UNUSED(added);
@@ -109,7 +126,8 @@ QFont makeFont(const FontSpec& spec)
         if (madeSpec == spec)
             return font;
     addFacesOutsideTheFontPath();
-    QFont f(familyFor(spec.name));
+    QFont f;
+    f.setFamilies(familiesFor(spec));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
