@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 
 namespace {
 
@@ -179,15 +180,47 @@ TEST(StrictContent, WhatIsNotUnderstoodIsRefusedWithFileLineAndField)
         {"a line end past the pixels", windowWith(R"({"kind": "line", "name": "Line1", "line": [0, 0, 3e10, 10]})"), "W.json:4:", "Line1.line"},
         {"a window of negative size", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"size\": [-15360, 11520]"), "W.json:2:", "size"},
         {"a window of 1e12 twips", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"size\": [1e12, 11520]"), "W.json:2:", "size"},
-        // A font that is not installed: another would be drawn in its place.
-        {"a font not installed", windowWith(label + R"("box": [0, 0, 10, 10], "font": {"name": "Quillon Nosuch Sans", "size": 9}})"), "W.json:4:", "Label7(2).font"},
-        {"a window font not installed", windowWith(label + R"("box": [0, 0, 10, 10]})", "\"font\": {\"name\": \"Arail\"}"), "W.json:2:", "font"},
     };
     expectRefused(cases);
-    // The fixtures are sound otherwise: a layout with its changes, a box at the edges of its
-    // range, the course's fonts by the names the content gives them.
+    // The fixtures are sound otherwise: a layout with its changes, a box at the edges of its range.
     EXPECT_EQ(refusal(navbar(R"J("without": ["Label3(4)"], "change": {"Label3(1)": {"visible": true, "box": [0, 0, 10, 10]}})J")), QString());
     EXPECT_EQ(refusal(windowWith(label + R"("box": [-120, -90, 15375, 0], "caption": "x"})")), QString());
-    for (const char* font : {"Arial", "Times New Roman", "Tahoma", "Symbol", "MS Sans Serif"})
-        EXPECT_EQ(refusal(windowWith(label + R"("box": [0, 0, 10, 10], "font": {"name": ")" + QByteArray(font) + "\"}}")), QString()) << font;
+}
+
+// A font is one of the faces the course draws, wherever a font is written. Any other name is
+// refused with the file, the line, the field and the name, also one installed on this machine,
+// so that a page opens, or is refused, on every machine alike.
+TEST(StrictContent, AFontIsOneOfTheCoursesWhereverItIsWritten)
+{
+    const QByteArray label = R"({"kind": "label", "name": "Label7", "index": 2, "box": [0, 0, 10, 10])";
+    const auto font = [](const QByteArray& name) { return R"("font": {"name": ")" + name + R"(", "size": 12})"; };
+    // Each place a font is written, and where its refusal points.
+    const struct {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> window;
+        const char* prefix;
+        const char* field;
+    } places[] = {
+        {"a control's font", [&](const QByteArray& n) { return windowWith(label + ", " + font(n) + "}"); }, "W.json:4:", "Label7(2).font"},
+        {"the window's font", [&](const QByteArray& n) { return windowWith(label + "}", font(n)); }, "W.json:2:", "font"},
+        {"a style's font, the style unused", [&](const QByteArray& n) { return windowWith(label + "}", R"("styles": {"big": {)" + font(n) + "}}"); },
+         "W.json:2:", "styles.big.font"},
+        {"a shared layout's changed font",
+         [&](const QByteArray& n) { return windowWith(R"J({"use": "navbar-info", "change": {"Label3(1)": {)J" + font(n) + "}}}"); }, "W.json:4:",
+         "controls[0].change.Label3(1).font"},
+    };
+    const char* courseFaces[] = {"Arial", "MS Sans Serif", "Times New Roman", "Courier New", "Tahoma", "Symbol"};
+    // Installed here (the twins of Arial and Symbol's face, DejaVu Serif beside it), or nowhere.
+    const char* otherNames[] = {"DejaVu Serif", "Liberation Sans", "DejaVu Sans", "Arail", ""};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        for (const char* name : courseFaces)
+            EXPECT_EQ(refusal(place.window(name)), QString()) << name;
+        for (const char* name : otherNames) {
+            const QString error = refusal(place.window(name));
+            EXPECT_TRUE(error.startsWith(QLatin1String(place.prefix))) << name << ": " << error.toStdString();
+            EXPECT_TRUE(error.contains(QLatin1String(place.field))) << name << ": " << error.toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("font \"%1\"").arg(QLatin1String(name)))) << name << ": " << error.toStdString();
+        }
+    }
 }

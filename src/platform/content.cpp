@@ -22,9 +22,17 @@ QJsonObject readJsonObject(const QString& path)
     return parseJsonObject(path, readContentFile(path));
 }
 
+void checkStyleFonts(const QString& file, const QByteArray& text, const QJsonObject& styles, const QString& field);
+
 const QJsonObject& sharedStyles()
 {
-    static const QJsonObject styles = readJsonObject(QStringLiteral(":/content/layouts/styles.json"));
+    static const QJsonObject styles = [] {
+        const QString path = QStringLiteral(":/content/layouts/styles.json");
+        const QByteArray text = readContentFile(path);
+        const QJsonObject o = parseJsonObject(path, text);
+        checkStyleFonts(QStringLiteral("layouts/styles.json"), text, o, {});
+        return o;
+    }();
     return styles;
 }
 
@@ -157,8 +165,8 @@ QString valueFault(const KeyRule& rule, const QJsonValue& v)
                 : true)
                 return QStringLiteral("font key \"%1\" is unknown or of the wrong type").arg(k);
         }
-        if (const QString family = f.value(QLatin1String("name")).toString(); f.contains(QLatin1String("name")) && !fontFamilyKnown(family))
-            return QStringLiteral("font \"%1\" is not installed, and the course draws no font of its own for it").arg(family);
+        if (const QString family = f.value(QLatin1String("name")).toString(); f.contains(QLatin1String("name")) && !isCourseFont(family))
+            return QStringLiteral("font \"%1\" is none of the course's (%2)").arg(family, courseFontNames().join(QStringLiteral(", ")));
         return {};
     }
     case ValueType::Choice:
@@ -175,6 +183,19 @@ QString valueFault(const KeyRule& rule, const QJsonValue& v)
     case ValueType::Controls: return v.isArray() ? QString() : QStringLiteral("must be a list of controls");
     }
     return {};
+}
+
+// The font of every style in `styles` (the object at `field` of `file`) is one of the course's,
+// whether or not a control starts from that style.
+void checkStyleFonts(const QString& file, const QByteArray& text, const QJsonObject& styles, const QString& field)
+{
+    static const KeyRule fontRule{"font", ValueType::Font, {}};
+    const ContentReader r(file, text, field);
+    for (auto it = styles.begin(); it != styles.end(); ++it) {
+        const QJsonValue font = it->toObject().value(QLatin1String("font"));
+        if (const QString fault = font.isUndefined() ? QString() : valueFault(fontRule, font); !fault.isEmpty())
+            r.fail(ContentReader::join(it.key(), "font"), fault);
+    }
 }
 
 // What is wrong with `key`: `v` in a control of `kind`, or empty.
@@ -473,6 +494,7 @@ WindowContent parseWindowContent(const QString& fileName, const QByteArray& json
             throw ContentError(QStringLiteral("%1:%2: %3: %4").arg(fileName).arg(line()).arg(it.key(), fault));
     }
     checkDealLists(fileName, json, o.value(QLatin1String("deal")).toObject());
+    checkStyleFonts(fileName, json, o.value(QLatin1String("styles")).toObject(), QStringLiteral("styles"));
 
     WindowContent w;
     w.file = fileName;

@@ -21,24 +21,34 @@ const QString kTahoma = QStringLiteral("Tahoma");
 const QString kTahomaBold = QStringLiteral("Tahoma Bold Twin");
 const QString kSymbol = QStringLiteral("DejaVu Sans");
 
-// The faces that draw the course's font names, by name in lower case.
-const QHash<QString, QString>& twins()
+// The course's font names, each with the face that draws it.
+const std::vector<std::pair<QString, QString>>& twins()
 {
-    static const QHash<QString, QString> faces = {
-        {QStringLiteral("arial"), kSans},
-        {QStringLiteral("ms sans serif"), kSans},
-        {QStringLiteral("times new roman"), kSerif},
-        {QStringLiteral("courier new"), kMono},
-        {QStringLiteral("tahoma"), kTahoma},
-        {QStringLiteral("symbol"), kSymbol},
+    static const std::vector<std::pair<QString, QString>> faces = {
+        {QStringLiteral("Arial"), kSans},
+        {QStringLiteral("MS Sans Serif"), kSans},
+        {QStringLiteral("Times New Roman"), kSerif},
+        {QStringLiteral("Courier New"), kMono},
+        {QStringLiteral("Tahoma"), kTahoma},
+        {QStringLiteral("Symbol"), kSymbol},
     };
     return faces;
+}
+
+// The face that draws the course's font `name` (in any case), or null for a name it does not use.
+const QString* twinOf(const QString& name)
+{
+    for (const auto& [courseName, face] : twins())
+        if (name.compare(courseName, Qt::CaseInsensitive) == 0)
+            return &face;
+    return nullptr;
 }
 
 // The families a font is drawn with, best first: its twin, or the family of that name.
 QStringList familiesFor(const FontSpec& spec)
 {
-    const QString family = twins().value(spec.name.toLower(), spec.name);
+    const QString* twin = twinOf(spec.name);
+    const QString family = twin ? *twin : spec.name;
     if (spec.bold && family == kTahoma)
         return {kTahomaBold, kTahoma};
     return {family};
@@ -106,11 +116,14 @@ QString missingFontsMessage()
     return lines.join(QLatin1Char('\n'));
 }
 
-bool fontFamilyKnown(const QString& name)
+bool isCourseFont(const QString& name) { return twinOf(name) != nullptr; }
+
+QStringList courseFontNames()
 {
-    // A twin that is missing is named, with its package, when the program starts.
-    addFacesOutsideTheFontPath();
-    return twins().contains(name.toLower()) || QFontDatabase::hasFamily(name);
+    QStringList names;
+    for (const auto& twin : twins())
+        names << twin.first;
+    return names;
 }
 
 bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }

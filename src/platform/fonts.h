@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ql {
 
@@ -20,9 +21,11 @@ struct FontSpec {
 // metric twins, at size * 96 / 72 pixels, with unrounded design advances.
 QFont makeFont(const FontSpec& spec);
 
-// Whether a font name can be drawn: one the course draws with a twin ("Arial", "Tahoma"...), or
-// a family installed on this machine. Content naming any other is refused when it is read.
-bool fontFamilyKnown(const QString& name);
+// Whether a font name is one of the course's ("Arial", "Tahoma"..., in any case), each drawn with
+// its twin. Content naming any other is refused when it is read, on every machine alike: this
+// asks no font database.
+bool isCourseFont(const QString& name);
+QStringList courseFontNames();
 
 // Captions in the "Symbol" font are stored in its own encoding; this turns them into the
 // Unicode characters they draw ("®" is a right arrow).
