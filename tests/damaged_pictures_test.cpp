@@ -2,14 +2,15 @@
 // is cut short, replaced with bytes that are no picture, given stray bytes that the JPEG
 // reader warns of, and taken away, one at a time in a copy of the picture folders. Each time,
 // every window that loads the file opens, runs its timers for a while and is hovered all
-// over: no fault, the window goes on without the picture, and one message names the file and
-// nothing else is said of it.
+// over: no fault, the window goes on without the picture (with it, where the reader still
+// gives it whole), and one message names the file and nothing else is said of it.
 #include "course_fixture.h"
 
 #include "frame/titlefrm.h"
 #include "platform/assets.h"
 #include "platform/picture.h"
 #include "platform/widgets.h"
+#include "stderr_capture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,34 +20,13 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <functional>
 #include <map>
-#include <unistd.h>
 
 using namespace quillon;
 using namespace testing_quillon;
 
 namespace {
-
-// What the program writes on stderr while `run` runs.
-QString stderrDuring(const std::function<void()>& run)
-{
-    std::fflush(stderr);
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("stderr")));
-    const int saved = dup(STDERR_FILENO);
-    FILE* sink = std::fopen(path.constData(), "w");
-    dup2(fileno(sink), STDERR_FILENO);
-    run();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    std::fclose(sink);
-    QFile f(QString::fromLocal8Bit(path));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLocal8Bit(f.readAll());
-}
 
 // A file's name as the messages write it, compared without regard to case or slash.
 QString plain(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')).toLower(); }
@@ -91,6 +71,7 @@ struct Damage {
     const char* name;
     void (*apply)(const QString& file);
     bool jpegOnly = false;
+    bool stillWhole = false; // the reader still gives the whole picture
 };
 
 // Removal comes last: a path once found missing is not looked up again under the same root.
@@ -117,7 +98,7 @@ const Damage kDamages[] = {
          f.seek(0);
          f.write(bytes);
      },
-     true},
+     true, true},
     {"removed", [](const QString& file) { QFile::remove(file); }},
 };
 
@@ -208,14 +189,15 @@ TEST_F(DamagedPictures, EveryWindowGoesOnWithoutAPictureAndNamesItOnce)
         SCOPED_TRACE(file.toStdString());
         // A file that only a later step, an answer or a won game loads is loaded directly.
         const auto users = loadedBy.find(file);
-        const std::function<void()> load = users == loadedBy.end()
-            ? std::function<void()>([&] {
+        using Load = std::function<void(const Damage&)>;
+        const Load load = users == loadedBy.end()
+            ? Load([&](const Damage& damage) {
                   for (int i = 0; i < 3; ++i) {
-                      EXPECT_TRUE(ql::LoadPicture(file).isEmpty());
-                      EXPECT_TRUE(ql::DecodePicture(file).isEmpty());
+                      EXPECT_NE(ql::LoadPicture(file).isEmpty(), damage.stillWhole);
+                      EXPECT_NE(ql::DecodePicture(file).isEmpty(), damage.stillWhole);
                   }
               })
-            : std::function<void()>([&] {
+            : Load([&](const Damage&) {
                   for (int opener : users->second)
                       EXPECT_TRUE(exercise(opener)) << openerName(opener).toStdString() << " did not stay up";
               });
@@ -230,7 +212,7 @@ TEST_F(DamagedPictures, EveryWindowGoesOnWithoutAPictureAndNamesItOnce)
             damage.apply(path);
             ql::forgetLoadedPictures();
             SCOPED_TRACE(damage.name);
-            const QString said = stderrDuring(load);
+            const QString said = stderrDuring([&] { load(damage); });
             EXPECT_EQ(linesNaming(said, file), 1) << damage.name << ": the messages were\n" << said.toStdString();
             EXPECT_EQ(otherLines(said, file), QStringList()) << damage.name << ": nothing else is said of it";
             QFile restore(path);

@@ -1,6 +1,8 @@
 #include "picture.h"
 #include "assets.h"
+#include "decoderwords.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -45,34 +47,48 @@ QPoint readCursorHotSpot(const QString& filePath)
 
 namespace {
 
-// The JPEG and BMP decoders fill a file that ends early with grey or black and report
-// nothing. A whole JPEG picture ends with the end-of-image marker (FF D9); a BMP file's
-// header gives its length.
-bool cutShort(const QString& file)
+// Whether the file ends before its picture does, where the decoder cannot tell: the JPEG
+// decoder takes the end of the data for the end of the picture, and the BMP decoder fills the
+// rows it lacks with black. A whole JPEG picture has its end-of-image marker (FF D9) after its
+// last start-of-scan marker (FF DA); inside a scan an FF byte is followed only by 00 or a
+// restart marker. A BMP file's header gives its length.
+bool cutShort(const QByteArray& bytes)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray head = f.read(6);
-    if (head.startsWith(QByteArray("\xFF\xD8", 2)))
-        return f.size() < 4 || !f.seek(f.size() - 2) || f.read(2) != QByteArray("\xFF\xD9", 2);
-    if (head.startsWith("BM") && head.size() == 6)
-        return f.size() < qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) + 2);
+    if (bytes.startsWith(QByteArray("\xFF\xD8", 2))) {
+        const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        return lastScan < 0 || bytes.indexOf(QByteArray("\xFF\xD9", 2), lastScan) < 0;
+    }
+    if (bytes.startsWith("BM") && bytes.size() >= 6)
+        return bytes.size() < qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + 2);
     return false;
 }
 
-// What the decoders say while one picture is read. The JPEG reader warns of a damaged file
-// ("Corrupt JPEG data", "Premature end of JPEG file") and still gives a picture; such a file
-// counts as unreadable and its warnings become the one report of it.
-QStringList* decoderWarnings = nullptr;
-QtMessageHandler earlierHandler = nullptr;
-
-void collectWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// The picture in the file, or a null image where the decoder cannot give all of it: the file
+// is unreadable, cut short, or its data runs out before the picture ends. A picture the decoder
+// gives whole is kept even when the decoder warns (of stray bytes before a marker, say).
+// What is wrong with the file goes into *damage: the decoder's words, else "cut short".
+QImage readWholePicture(const QString& file, QString* damage)
 {
-    if (decoderWarnings && type != QtDebugMsg && type != QtInfoMsg)
-        decoderWarnings->append(message);
-    else if (earlierHandler)
-        earlierHandler(type, context, message);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    QImage image;
+    bool ranOut = false;
+    {
+        DecoderWords words;
+        image = reader.read();
+        *damage = words.said().join(QStringLiteral("; "));
+        ranOut = words.ranOut();
+    }
+    const bool isCutShort = !image.isNull() && cutShort(bytes);
+    if (isCutShort && damage->isEmpty())
+        *damage = QStringLiteral("cut short");
+    return ranOut || isCutShort ? QImage() : image;
 }
 
 } // namespace
@@ -84,19 +100,8 @@ std::shared_ptr<const Picture::Data> Picture::decode(const QString& relativePath
     const QString file = resolveAsset(relativePath);
     if (file.isEmpty())
         return data;
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    QStringList warnings;
-    decoderWarnings = &warnings;
-    earlierHandler = qInstallMessageHandler(collectWarning);
-    const QImage image = reader.read();
-    qInstallMessageHandler(earlierHandler);
-    decoderWarnings = nullptr;
-    if (!warnings.isEmpty())
-        data->damage = warnings.join(QStringLiteral("; "));
-    else if (!image.isNull() && cutShort(file))
-        data->damage = QStringLiteral("cut short");
-    else if (!image.isNull()) {
+    const QImage image = readWholePicture(file, &data->damage);
+    if (!image.isNull()) {
         data->pixmap = QPixmap::fromImage(image);
         if (file.endsWith(QLatin1String(".cur"), Qt::CaseInsensitive))
             data->hotSpot = readCursorHotSpot(file);
@@ -114,24 +119,35 @@ QString cacheKey(const QString& relativePath)
 // Raised by forgetLoadedPictures: the cache of LoadPicture empties itself when it sees a new value.
 int cacheGeneration = 0;
 
-QSet<QString>& reportedFiles()
+// The files already named on stderr, each with whether it shows.
+QHash<QString, bool>& namedFiles()
 {
-    static QSet<QString> reported;
-    return reported;
+    static QHash<QString, bool> named;
+    return named;
 }
 
-bool reported(const QString& relativePath) { return reportedFiles().contains(cacheKey(relativePath)); }
-
-// Names a file that shows nothing, once for the life of the program.
-void reportUnreadable(const QString& relativePath, const QString& damage)
+// Whether the file was found to show nothing: it is not read again.
+bool foundBlank(const QString& relativePath)
 {
-    if (reported(relativePath))
+    const auto it = namedFiles().constFind(cacheKey(relativePath));
+    return it != namedFiles().constEnd() && !*it;
+}
+
+// Names, once for the life of the program, a file that shows nothing or that its decoder
+// warned of.
+void nameOnce(const Picture& picture, const QString& damage)
+{
+    const bool shows = !picture.isEmpty();
+    if ((shows && damage.isEmpty()) || namedFiles().contains(cacheKey(picture.path())))
         return;
-    reportedFiles().insert(cacheKey(relativePath));
-    if (damage.isEmpty())
-        std::fprintf(stderr, "quillon: picture not found or unreadable: %s\n", qPrintable(relativePath));
+    namedFiles().insert(cacheKey(picture.path()), shows);
+    const QByteArray path = picture.path().toLocal8Bit();
+    if (shows)
+        std::fprintf(stderr, "quillon: picture damaged but whole, shown (%s): %s\n", qPrintable(damage), path.constData());
+    else if (damage.isEmpty())
+        std::fprintf(stderr, "quillon: picture not found or unreadable: %s\n", path.constData());
     else
-        std::fprintf(stderr, "quillon: picture damaged (%s): %s\n", qPrintable(damage), qPrintable(relativePath));
+        std::fprintf(stderr, "quillon: picture damaged (%s): %s\n", qPrintable(damage), path.constData());
 }
 
 } // namespace
@@ -157,8 +173,7 @@ Picture LoadPicture(const QString& relativePath)
         return p;
     }
     p.data_ = Picture::decode(relativePath);
-    if (p.data_->pixmap.isNull())
-        reportUnreadable(relativePath, p.data_->damage);
+    nameOnce(p, p.data_->damage);
     cache.insert(key, p.data_);
     return p;
 }
@@ -166,7 +181,7 @@ Picture LoadPicture(const QString& relativePath)
 void forgetLoadedPictures()
 {
     ++cacheGeneration;
-    reportedFiles().clear();
+    namedFiles().clear();
 }
 
 Picture DecodePicture(const QString& relativePath)
@@ -174,16 +189,15 @@ Picture DecodePicture(const QString& relativePath)
     Picture p;
     if (relativePath.isEmpty())
         return p;
-    // A file already found missing or damaged is not read again.
-    if (reported(relativePath)) {
+    // A file already found to show nothing is not read again.
+    if (foundBlank(relativePath)) {
         auto none = std::make_shared<Picture::Data>();
         none->path = relativePath;
         p.data_ = none;
         return p;
     }
     p.data_ = Picture::decode(relativePath);
-    if (p.data_->pixmap.isNull())
-        reportUnreadable(relativePath, p.data_->damage);
+    nameOnce(p, p.data_->damage);
     return p;
 }
 

@@ -34,7 +34,7 @@ private:
         QString path;
         QPixmap pixmap;
         QPoint hotSpot;
-        QString damage; // what the decoder found wrong with a file that shows nothing
+        QString damage; // what is wrong with the file: the decoder's words, or "cut short"
     };
     std::shared_ptr<const Data> data_;
     static std::shared_ptr<const Data> decode(const QString& relativePath);
@@ -43,17 +43,19 @@ private:
 };
 
 // Loads (once; later calls share the decoded picture) the file at a path relative to the
-// asset root, "" giving the empty picture. Never fails: a file missing, cut short or that its
-// decoder finds damaged gives a picture that shows nothing and is named once on stderr, the
-// decoder's own warnings in that one line.
+// asset root, "" giving the empty picture. Never fails: a file missing, unreadable, cut short
+// or whose data runs out before its picture ends gives a picture that shows nothing. Such a
+// file, and one its decoder gives whole but warns of (stray bytes before a marker, say), is
+// named once on stderr with the decoder's own words; the whole one is shown.
 Picture LoadPicture(const QString& relativePath);
 
 // Decodes the file afresh and keeps nothing: the picture lives only as long as its holders.
 // For animation frames shown once each, so that a long loop does not keep every frame
-// decoded. A file missing or damaged shows nothing, is named once, and is not read again.
+// decoded. Files are shown and named as by LoadPicture; one found to show nothing is not read
+// again.
 Picture DecodePicture(const QString& relativePath);
 
-// Forgets every decoded picture and every file already reported, as at start: the next load
+// Forgets every decoded picture and every file already named, as at start: the next load
 // reads the file again (for tests that change the files beside the program).
 void forgetLoadedPictures();
 
