@@ -215,14 +215,21 @@ CelebrationLayout::TextLine textLine(const QString &text, const QFont &font, QPo
     return {text, font, centre, ink.adjusted(-outline, -outline, outline, outline)};
 }
 
+// The reward's recipe: each frame painted from its own layout.
+void paintCelebrationFrame(QPainter &painter, QSize size, int frame)
+{
+    paintCelebration(painter, size, frame, celebrationLayout(size, frame));
+}
+
+} // namespace
+
 // The card game's reward: a burst of light, fireworks, falling confetti and
 // the cards' symbols bobbing round a gold star.
-void paintCelebration(QPainter &painter, QSize size, int frame)
+void paintCelebration(QPainter &painter, QSize size, int frame, const CelebrationLayout &layout)
 {
     const QRectF all(QPointF(0, 0), size);
     const QPointF c = celebrationCentre(size);
     const double t = double(frame) / celebrationFrames;
-    const CelebrationLayout layout = celebrationLayout(size, frame);
     painter.fillRect(all, colours::bluePage);
 
     // Rays, alternating in two shades; a turn of one pair of rays per loop.
@@ -292,10 +299,7 @@ void paintCelebration(QPainter &painter, QSize size, int frame)
     const CelebrationLayout::TextLine &title = layout.lines[0], &found = layout.lines[1];
     drawOutlinedText(painter, title.centre, title.text, title.font, colours::yellow, QColor(120, 60, 0), titleOutline);
     drawOutlinedText(painter, found.centre, found.text, found.font, Qt::white, colours::navy, foundOutline);
-
 }
-
-} // namespace
 
 CelebrationLayout celebrationLayout(QSize size, int frame)
 {
@@ -332,7 +336,7 @@ void addAnimationPainters(PaintTable &table)
 {
     table.insert(QStringLiteral("title"), paintTitle);
     table.insert(QStringLiteral("helium"), paintHelium);
-    table.insert(QStringLiteral("celebration"), paintCelebration);
+    table.insert(QStringLiteral("celebration"), paintCelebrationFrame);
 }
 
 } // namespace generator

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 namespace generator {
 
 struct CelebrationLayout {
@@ -27,5 +29,9 @@ struct CelebrationLayout {
 };
 
 CelebrationLayout celebrationLayout(QSize size, int frame);
+
+// Paints one frame of the reward from a layout: the recipe gives it celebrationLayout's; the
+// drawing check gives it one without confetti, to compare the pixels round the words.
+void paintCelebration(QPainter &painter, QSize size, int frame, const CelebrationLayout &layout);
 
 } // namespace generator

@@ -12,8 +12,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -239,22 +241,62 @@ TEST(Elements, HaveOneSizeOnEachPage)
     }
 }
 
-// Confetti keeps a clear band round each line of the reward's text, in every frame.
+// A reward frame painted as its recipe paints it, but from the layout given.
+QImage paintedCelebration(const assetkit::Asset &asset, const CelebrationLayout &layout)
+{
+    QImage image(asset.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(asset.background.isValid() ? asset.background : QColor(Qt::transparent));
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    paintCelebration(painter, asset.size, asset.frame, layout);
+    return image;
+}
+
+// Confetti keeps a clear band round each line of the reward's text, in every one of its 20
+// frames: no piece is laid out in the band, and in the frame its recipe draws, every pixel in
+// the band is as it is in the same frame drawn without confetti, while the confetti shows
+// elsewhere in it.
 TEST(Celebration, ConfettiKeepsClearOfTheWords)
 {
     constexpr double band = 8;
+    int frames = 0;
     for (const assetkit::Asset &asset : manifest()) {
         if (asset.recipe != QLatin1String("paint:celebration"))
             continue;
+        ++frames;
         const CelebrationLayout layout = celebrationLayout(asset.size, asset.frame);
-        ASSERT_FALSE(layout.lines.isEmpty());
+        ASSERT_FALSE(layout.lines.isEmpty()) << qPrintable(asset.path);
+        QList<QRectF> clear;
         for (const CelebrationLayout::TextLine &line : layout.lines) {
-            const QRectF clear = line.ink.adjusted(-band, -band, band, band);
+            clear.append(line.ink.adjusted(-band, -band, band, band));
             for (const CelebrationLayout::Confetto &piece : layout.confetti)
-                EXPECT_FALSE(piece.piece.boundingRect().intersects(clear))
-                    << qPrintable(asset.path) << ": confetti in the band of \"" << qPrintable(line.text) << '"';
+                EXPECT_FALSE(piece.piece.boundingRect().intersects(clear.last()))
+                    << qPrintable(asset.path) << ": confetti laid out in the band of \"" << qPrintable(line.text) << '"';
         }
+
+        const QImage drawn = drawLogged(asset).image;
+        CelebrationLayout bare = layout;
+        bare.confetti.clear();
+        const QImage withoutConfetti = paintedCelebration(asset, bare);
+        ASSERT_EQ(drawn.size(), withoutConfetti.size()) << qPrintable(asset.path);
+        int inBand = 0, confettiElsewhere = 0;
+        QString firstInBand;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool near = std::any_of(clear.cbegin(), clear.cend(),
+                                              [&](const QRectF &r) { return r.contains(QPointF(x + 0.5, y + 0.5)); });
+                const bool confetti = drawn.pixel(x, y) != withoutConfetti.pixel(x, y);
+                inBand += near;
+                if (near && confetti && firstInBand.isEmpty())
+                    firstInBand = QStringLiteral("%1, %2").arg(x).arg(y);
+                confettiElsewhere += !near && confetti;
+            }
+        }
+        EXPECT_GT(inBand, 0) << qPrintable(asset.path) << ": no pixel near the words was looked at";
+        EXPECT_EQ(firstInBand, QString()) << qPrintable(asset.path) << ": confetti drawn near the words";
+        EXPECT_GT(confettiElsewhere, 0) << qPrintable(asset.path) << ": no confetti drawn at all";
     }
+    EXPECT_EQ(frames, 20) << "the reward's frames";
 }
 
 } // namespace
