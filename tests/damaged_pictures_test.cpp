@@ -107,17 +107,17 @@ protected:
     void SetUp() override
     {
         CourseTest::SetUp();
-        originalRoot_ = ql::assetRoot();
+        intactRoot_ = ql::assetRoot();
         ASSERT_TRUE(copy_.isValid());
         for (const char* folder : {"Images", "opening", "heatom", "secret"})
-            copyFolder(QDir(originalRoot_).filePath(QLatin1String(folder)), copy_.filePath(QLatin1String(folder)));
+            copyFolder(QDir(intactRoot_).filePath(QLatin1String(folder)), copy_.filePath(QLatin1String(folder)));
         ql::setAssetRoot(copy_.path());
         ql::forgetLoadedPictures();
     }
     void TearDown() override
     {
         CourseTest::TearDown();
-        ql::setAssetRoot(originalRoot_);
+        ql::setAssetRoot(intactRoot_);
         ql::forgetLoadedPictures();
     }
 
@@ -161,7 +161,7 @@ protected:
     }
 
     QTemporaryDir copy_;
-    QString originalRoot_;
+    QString intactRoot_;
 };
 
 TEST_F(DamagedPictures, EveryWindowGoesOnWithoutAPictureAndNamesItOnce)
@@ -202,10 +202,10 @@ TEST_F(DamagedPictures, EveryWindowGoesOnWithoutAPictureAndNamesItOnce)
                       EXPECT_TRUE(exercise(opener)) << openerName(opener).toStdString() << " did not stay up";
               });
         const QString path = copy_.filePath(file);
-        QFile original(path);
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-        const QByteArray bytes = original.readAll();
-        original.close();
+        QFile intact(path);
+        ASSERT_TRUE(intact.open(QIODevice::ReadOnly));
+        const QByteArray bytes = intact.readAll();
+        intact.close();
         for (const Damage& damage : kDamages) {
             if (damage.jpegOnly && !file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
                 continue;
