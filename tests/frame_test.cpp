@@ -310,7 +310,9 @@ TEST_F(CourseTest, HideDesktopSurvivesExitAndCancel)
 {
     Intro0& menu = menuWindow();
     menu.Show();
-    Pupil(menu).click(menu.checkBox(QStringLiteral("Check1")));
+    // The backdrop takes no focus, and is not asked to take it: Qt would warn.
+    const QStringList said = qtMessagesDuring([&] { Pupil(menu).click(menu.checkBox(QStringLiteral("Check1"))); });
+    EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(HideDesktop, 1);
     EXPECT_TRUE(backdropWindow().isVisible());
     EXPECT_EQ(backdropWindow().BackColor(), QColor(48, 133, 214));
@@ -395,6 +397,106 @@ TEST_F(CourseTest, ClosingAWindowFromItsTitleBarNeverStrandsThePupil)
     Pupil(title).click(title.command(QStringLiteral("Command1")));
     EXPECT_TRUE(menuWindow().isVisible());
     EXPECT_EQ(menuWindow().checkBox(QStringLiteral("Check1")).Value(), 1);
+}
+
+// The backdrop closed from the window manager (a taskbar reaches it) clears "Hide Desktop":
+// the box and HideDesktop say the desktop is in view, whichever window is in front, and that
+// window stays in front.
+TEST_F(CourseTest, ClosingTheBackdropClearsHideDesktop)
+{
+    struct Case {
+        const char* inFront;
+        std::function<ql::Form&(Intro0& menu)> reach; // from the menu with the desktop hidden
+    };
+    const Case cases[] = {
+        {"the menu", [](Intro0& menu) -> ql::Form& { return menu; }},
+        {"a page", [](Intro0&) -> ql::Form& { return openFromMenu(7, 3); }},
+        {"the title window, after Exit",
+         [](Intro0& menu) -> ql::Form& {
+             Pupil(menu).click(menu.label(QStringLiteral("Label6"), 0));
+             return titleWindow();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inFront);
+        resetWindows();
+        resetCourseState();
+        settle();
+        Intro0& menu = menuWindow();
+        menu.Show();
+        Pupil(menu).click(menu.checkBox(QStringLiteral("Check1")));
+        ql::Form& front = c.reach(menu);
+        ASSERT_TRUE(backdropWindow().isVisible());
+
+        Pupil(backdropWindow()).closeWindow();
+        settle();
+        EXPECT_FALSE(backdropWindow().isLoaded());
+        EXPECT_EQ(HideDesktop, 0);
+        EXPECT_EQ(windowInFront(), &front);
+        if (menu.isLoaded())
+            EXPECT_EQ(menu.checkBox(QStringLiteral("Check1")).Value(), 0);
+
+        // Back on the menu the box is clear, and a click ticks it and hides the desktop again.
+        if (&front == &titleWindow())
+            Pupil(front).click(titleWindow().command(QStringLiteral("Command1"))); // Cancel
+        if (&front != &menu && front.isLoaded())
+            Pupil(front).click(front.label(QStringLiteral("Label3"), 0)); // Menu
+        settle();
+        ASSERT_EQ(windowInFront(), &menu);
+        EXPECT_EQ(menu.checkBox(QStringLiteral("Check1")).Value(), 0);
+        EXPECT_FALSE(backdropWindow().isLoaded());
+        Pupil(menu).click(menu.checkBox(QStringLiteral("Check1")));
+        EXPECT_EQ(HideDesktop, 1);
+        EXPECT_TRUE(backdropWindow().isVisible());
+    }
+}
+
+// The menu closed from the window manager while a page covers it (a taskbar reaches it) does
+// what its Exit does and leaves no page loaded: none behind the title window, and none back
+// after Cancel, another page and Exit.
+TEST_F(CourseTest, ClosingTheMenuUnderAPageLeavesNoPageLoaded)
+{
+    struct Case {
+        const char* page;
+        std::function<ql::Form&()> open; // from the menu
+    };
+    const Case cases[] = {
+        {"page 60", [] () -> ql::Form& { return openFromMenu(7, 3); }},
+        {"the beryllium window over page 65",
+         []() -> ql::Form& {
+             ql::Form& lithium = openFromMenu(7, 8);
+             Pupil(lithium).click(lithium.option(QStringLiteral("Option1"), 1));
+             return atomsbeWindow();
+         }},
+    };
+    const auto onlyTheTitleWindow = [] {
+        const std::vector<ql::Form*> loaded = ql::loadedForms();
+        return loaded.size() == 1 && loaded.front() == &titleWindow();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        resetWindows();
+        resetCourseState();
+        settle();
+        Titlefrm& title = titleWindow();
+        title.Show();
+        Pupil(title).click(title.command(QStringLiteral("Command1"))); // OK
+        Intro0& menu = menuWindow();
+        ASSERT_TRUE(c.open().isVisible());
+
+        Pupil(menu).closeWindow();
+        settle();
+        EXPECT_TRUE(title.isVisible());
+        EXPECT_TRUE(onlyTheTitleWindow()) << "a page stayed loaded behind the title window";
+
+        Pupil(title).click(title.command(QStringLiteral("Command1"))); // Cancel
+        ql::Form& other = openFromMenu(0, 0);
+        Pupil(other).click(other.label(QStringLiteral("Label3"), 0)); // Menu
+        settle();
+        Pupil(menu).click(menu.label(QStringLiteral("Label6"), 0)); // Exit
+        settle();
+        EXPECT_TRUE(onlyTheTitleWindow()) << "a page came back behind the title window";
+    }
 }
 
 TEST_F(CourseTest, NotesAndSiteGoToTheShell)

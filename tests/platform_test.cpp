@@ -391,24 +391,12 @@ TEST_F(PlatformTest, ACopyOfATickedBoxIsTickedWithoutAClick)
     EXPECT_TRUE(bench.log.isEmpty()) << bench.log.join(QLatin1Char(' ')).toStdString();
 }
 
-namespace {
-QStringList* qtMessages = nullptr;
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& m)
-{
-    if (qtMessages)
-        qtMessages->append(m);
-}
-} // namespace
-
 TEST_F(PlatformTest, BringingAWindowToTheFrontSaysNothing)
 {
-    QStringList messages;
-    qtMessages = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-    for (int i = 0; i < 3; ++i)
-        bench.Show();
-    qInstallMessageHandler(previous);
-    qtMessages = nullptr;
+    const QStringList messages = qtMessagesDuring([&] {
+        for (int i = 0; i < 3; ++i)
+            bench.Show();
+    });
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 

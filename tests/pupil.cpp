@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
+#include <utility>
 
 // Qt's entry for mouse input from the window system, exported by QtGui for tests: Qt itself
 // tells a double click from the times of the presses, as it does for a real one.
@@ -16,6 +17,33 @@ void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+namespace {
+QStringList* heard = nullptr;
+void hear(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (heard)
+        heard->append(message);
+}
+} // namespace
+
+QStringList qtMessagesDuring(const std::function<void()>& act)
+{
+    QStringList messages;
+    QStringList* const outer = std::exchange(heard, &messages);
+    const QtMessageHandler previous = qInstallMessageHandler(hear);
+    struct Restore {
+        QStringList* outer;
+        QtMessageHandler previous;
+        ~Restore()
+        {
+            qInstallMessageHandler(previous);
+            heard = outer;
+        }
+    } restore{outer, previous};
+    act();
+    return messages;
 }
 
 QPointF Pupil::centreOf(const ql::Control& c)

@@ -9,6 +9,7 @@
 #include <QPointF>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <ostream>
 
@@ -55,5 +56,8 @@ private:
 
 // Lets deferred deletions and posted events run, as the event loop would between two clicks.
 void settle();
+
+// What Qt says (warnings and all its other messages) while `act` runs.
+QStringList qtMessagesDuring(const std::function<void()>& act);
 
 } // namespace testing_quillon

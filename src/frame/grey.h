@@ -10,6 +10,10 @@ class Grey : public ql::Form {
 public:
     Grey();
 
+    // Closed from the window manager (a taskbar reaches it), the backdrop clears "Hide
+    // Desktop" as the box would.
+    void closeRequested() override;
+
 protected:
     void Form_Load() override;
 };

@@ -93,17 +93,21 @@ void Intro0::Label3_Click(int16_t index)
 void Intro0::Check1_Click()
 {
     if (checkBox(QStringLiteral("Check1")).Value() == 0) {
+        // The menu stays where it is: in front if the pupil cleared the box, behind a page if
+        // the backdrop was closed from a taskbar.
         HideDesktop = 0;
         backdropWindow().Unload();
-    } else {
-        HideDesktop = 1;
-        backdropWindow().Show();
+        return;
     }
-    Show();
+    HideDesktop = 1;
+    backdropWindow().Show();
+    Show(); // in front of the backdrop
 }
 
 void Intro0::Label6_Click()
 {
+    // A page left open over the menu (the menu closed from a taskbar) goes with it.
+    unloadPages();
     titleWindow().command(QStringLiteral("Command1")).setCaption(QStringLiteral("Cancel"));
     titleWindow().Show();
     Unload();

@@ -12,7 +12,8 @@ public:
     Intro0();
 
     void Label3_Click(int16_t index);
-    // The menu closes only through Exit: closing it from its title bar is Exit.
+    // The menu closes only through Exit: closing it from its title bar (or a taskbar) is Exit,
+    // which leaves no page loaded.
     void closeRequested() override { Label6_Click(); }
 
 protected:

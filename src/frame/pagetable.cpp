@@ -130,18 +130,25 @@ Grey& backdropWindow()
 
 ql::Picture menuWindowImage11() { return menuWindow().image(QStringLiteral("Image11")).picture(); }
 
-void resetWindows()
+void unloadPages()
 {
-    for (auto& f : objects())
+    for (size_t page = 1; page < objects().size(); ++page)
+        if (objects()[page])
+            objects()[page]->Unload();
+    for (auto& [name, f] : unlistedObjects())
         if (f)
             f->Unload();
+}
+
+void resetWindows()
+{
+    unloadPages();
+    if (objects().front())
+        objects().front()->Unload();
     if (titleObject())
         titleObject()->Unload();
     if (greyObject())
         greyObject()->Unload();
-    for (auto& [name, f] : unlistedObjects())
-        if (f)
-            f->Unload();
     for (auto& f : objects())
         f.reset();
     titleObject().reset();

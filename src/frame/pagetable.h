@@ -55,6 +55,9 @@ Grey& backdropWindow();
 // The menu's bar picture without the arrow (its Image11), which pages take at their last step.
 ql::Picture menuWindowImage11();
 
+// Unloads the window of every course page, the unlisted ones too; the menu, the title window
+// and the backdrop stay as they are.
+void unloadPages();
 // Unloads every window and forgets every window object, the unlisted ones too (for tests).
 void resetWindows();
 

@@ -301,7 +301,9 @@ void Form::Show()
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise)
         w->raise();
-    w->activateWindow();
+    // A window that takes no focus (the backdrop) is never asked to: Qt warns when it is.
+    if (!w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        w->activateWindow();
 }
 
 void Form::Hide()

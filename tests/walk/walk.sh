@@ -7,8 +7,9 @@
 # hidden, windows are also closed from their title bars, by the WM_DELETE_WINDOW message a
 # window manager sends for the close button or Alt+F4: a page and the beryllium window give
 # the menu back, the menu gives the title window (whose Cancel gives the menu again), and a
-# second run closes the title window: the program ends. A failure names the step the walk
-# was on.
+# second run closes the title window: the program ends. Closed from the window manager, the
+# backdrop clears "Hide Desktop", and the menu closed over a page leaves no page behind. Any
+# warning Qt writes fails the walk. A failure names the step the walk was on.
 #
 # usage: walk.sh PATH/TO/quillon PATH/TO/quillon-wm-close
 set -uo pipefail
@@ -53,6 +54,11 @@ fail() {
 . "$(dirname "$0")/../xserver.sh"
 start_virtual_server "$work" || { echo "walk: Xvfb did not start"; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Every message of Qt's names its kind, so that a warning cannot pass for other output.
+export QT_MESSAGE_PATTERN='Qt %{type}: %{if-category}%{category}: %{endif}%{message}'
+# A session's runtime folder, as a desktop gives one (Qt warns without it).
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # One line per visible window of the course: id, width x height, left, top, caption.
 windows() {
@@ -61,6 +67,13 @@ windows() {
     eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
     printf '%s %sx%s %s %s %s\n' "$id" "$WIDTH" "$HEIGHT" "$X" "$Y" "$(xdotool getwindowname "$id" 2>/dev/null)"
   done
+}
+
+# A warning from Qt so far fails the step the walk is on.
+no_qt_warning() {
+  local said
+  said=$(grep -E '^Qt (warning|critical|fatal):' "$work/course.log") || return 0
+  fail "Qt warned: $said"
 }
 
 # Waits (up to 20 s: CI machines can be slow and busy) until the named check holds; its
@@ -85,6 +98,11 @@ menu_shown() { windows | awk -v menu="$menu_id" '$1 == menu {found = 1} END {exi
 menu_gone() { ! menu_shown; }
 title_gone() { ! title_shown; }
 backdrop_shown() { windows | awk '$2 == "1280x1024" {found = 1} END {exit !found}'; }
+backdrop_gone() { ! backdrop_shown; }
+backdrop_id() { windows | awk '$2 == "1280x1024" {print $1; exit}'; }
+
+# A picture of the whole screen, named for the step, when WALK_SHOTS names a folder.
+shot() { [ -z "${WALK_SHOTS:-}" ] || /usr/bin/import -window root "$WALK_SHOTS/$1.png"; }
 
 # Real pointer input, at pixel positions within a window placed at (left, top).
 left=0 top=0
@@ -123,6 +141,7 @@ check_page() {
     fail "caption \"$caption\", not \"$want\""
   fi
   left=$page_left top=$page_top
+  no_qt_warning
 }
 
 # The course on the server; a start that could not connect to it at all (the server, not the
@@ -153,6 +172,7 @@ menu_from_title() {
   read -r menu_id _ left top _ <<<"$(pages | head -n1)"
   wait_until title_gone || fail "the title window stayed"
   menu_left=$left menu_top=$top
+  no_qt_warning
 }
 
 # "Hide Desktop" on the menu, then Exit: the title window comes up over the backdrop.
@@ -162,6 +182,7 @@ hide_desktop() {
   click_at $(twips_centre 120 240 1935 375)
   wait_until backdrop_shown || fail "the backdrop did not come up"
   menu_shown || fail "the menu went away"
+  no_qt_warning
 }
 exit_menu() {
   where="Exit on the menu"
@@ -169,6 +190,7 @@ exit_menu() {
   click_at $(twips_centre 13560 10320 1515 495)
   wait_until title_shown || fail "the title window did not come back"
   wait_until menu_gone || fail "the menu stayed"
+  no_qt_warning
 }
 
 # The window manager's close of window $1 (its title bar's button, Alt+F4).
@@ -185,6 +207,7 @@ program_ends() {
   status=$?
   course_pid=""
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  no_qt_warning
 }
 
 where="the title window"
@@ -275,6 +298,65 @@ where="Cancel on the title window"
 menu_from_title
 backdrop_shown || fail "the backdrop went away"
 
+# Closed from the window manager while a page covers it (a taskbar reaches it), the menu also
+# leaves no page behind: none shows behind the title window, nor after Cancel, another page
+# and Exit.
+where="the menu, row 3 of \"Atomic Structure\""
+click_at $(twips_centre 1920 $((1305 + 990 * 7)) 3660 435)
+check_page 57 "$menu_id"
+click_at $(twips_centre 14520 10440 645 495) # Menu
+wait_until no_page || fail "Menu did not close the page"
+left=$menu_left top=$menu_top
+click_at $(twips_centre 8160 $((1320 + 720 * 3)) 5175 495)
+check_page 60 "$menu_id"
+shot menu-close-1-page-60-over-the-menu
+where="closing the menu from the window manager under page 60"
+close_window "$menu_id"
+wait_until title_shown || fail "the title window did not come up"
+wait_until menu_gone || fail "the menu stayed"
+wait_until no_page || fail "page 60 stayed behind the title window"
+no_qt_warning
+shot menu-close-2-title-window-alone
+where="Cancel on the title window after the menu's close"
+menu_from_title
+where="the menu, \"The Elements\", after the menu's close"
+click_at $(twips_centre 1920 1305 3660 435)
+check_page 1 "$menu_id"
+click_at $(twips_centre 14520 10440 645 495) # Menu
+wait_until no_page || fail "Menu did not close page 1"
+exit_menu
+no_page || fail "a page shows behind the title window"
+shot menu-close-3-exit-leaves-no-page
+where="Cancel on the title window after Exit"
+menu_from_title
+
+# Closed from the window manager (a taskbar reaches it), the backdrop clears "Hide Desktop":
+# the next click on the box brings the backdrop back, and Exit and Cancel leave the desktop
+# in view.
+where="closing the backdrop from the window manager"
+backdrop_shown || fail "the backdrop went away"
+shot backdrop-close-1-desktop-hidden
+close_window "$(backdrop_id)"
+wait_until backdrop_gone || fail "the backdrop stayed"
+menu_shown || fail "the menu is not shown"
+no_qt_warning
+shot backdrop-close-2-backdrop-closed
+where="\"Hide Desktop\" after the backdrop's close"
+left=$menu_left top=$menu_top
+click_at $(twips_centre 120 240 1935 375)
+wait_until backdrop_shown || fail "the backdrop did not come up: the box had stayed ticked"
+no_qt_warning
+shot backdrop-close-3-box-ticks-again
+where="closing the backdrop from the window manager again"
+close_window "$(backdrop_id)"
+wait_until backdrop_gone || fail "the backdrop stayed"
+exit_menu
+backdrop_shown && fail "the backdrop came back with the title window"
+where="Cancel on the title window after the backdrop's close"
+menu_from_title
+backdrop_shown && fail "the backdrop came back with the menu: HideDesktop stayed 1"
+shot backdrop-close-4-cancel-keeps-the-desktop
+
 exit_menu
 where="Exit on the title window"
 read -r _ _ left top _ <<<"$title"
@@ -292,4 +374,4 @@ exit_menu
 where="closing the title window from its title bar"
 close_window "$(title_shown && echo "${title%% *}")"
 program_ends
-echo "walk: every page row, Next through pages 1 to $last_page, Previous, Menu, Hide Desktop, Exit and the closes from the title bars passed"
+echo "walk: every page row, Next through pages 1 to $last_page, Previous, Menu, Hide Desktop, Exit and the closes from the title bars passed, with no warning from Qt"
