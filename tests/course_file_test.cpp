@@ -214,6 +214,26 @@ TEST(CourseFile, PagesAndRowsFollowFromTheCourseAndTheMenu)
     EXPECT_EQ(shorter.chapters.back().length, 12);
 }
 
+// The menu draws row r with the label Label3(r) and the pipe Image3(r + 1): a menu whose rows
+// and pipes differ in number is refused as the course is read, naming its file and the
+// control left without a partner.
+TEST(CourseFile, AMenuWhoseRowsAndPipesDifferIsRefused)
+{
+    const struct {
+        const char* menu;
+        const char* control;
+    } cases[] = {{"TestMenuRowWithoutPipe", "TestMenuRowWithoutPipe.json: Label3(2):"},
+                 {"TestMenuPipeWithoutRow", "TestMenuPipeWithoutRow.json: Image3(3):"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        const QByteArray text = replaced(courseText(), "\"window\": \"intro0\"", QByteArray("\"window\": \"") + c.menu + '"');
+        ASSERT_FALSE(text.isEmpty());
+        const QString error = refusal(text);
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.control))) << error.toStdString();
+    }
+    EXPECT_EQ(menuRowsOf(QStringLiteral("intro0")), 13);
+}
+
 // A chapter of more pages than the menu has rows: its last pages could never be chosen.
 TEST(CourseFile, AChapterLongerThanTheMenuIsRefused)
 {

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 
 #include <functional>
+#include <map>
 
 namespace quillon {
 
@@ -51,15 +52,24 @@ const char* kindName(PageKind kind)
 
 int menuRowsOf(const QString& menuWindow)
 {
-    int rows = 0;
-    const std::function<void(const std::vector<ql::ControlSpec>&)> count = [&](const std::vector<ql::ControlSpec>& list) {
+    std::map<int, const ql::ControlSpec*> rows, pipes; // both by the row they stand for
+    const std::function<void(const std::vector<ql::ControlSpec>&)> collect = [&](const std::vector<ql::ControlSpec>& list) {
         for (const ql::ControlSpec& c : list) {
-            rows += c.name == QLatin1String("Label3") ? 1 : 0;
-            count(c.children);
+            if (c.name == QLatin1String("Label3"))
+                rows[c.index] = &c;
+            else if (c.name == QLatin1String("Image3") && c.index > 0)
+                pipes[c.index - 1] = &c;
+            collect(c.children);
         }
     };
-    count(ql::windowContent(menuWindow).controls);
-    return rows;
+    collect(ql::windowContent(menuWindow).controls);
+    for (const auto& [row, label] : rows)
+        if (!pipes.count(row))
+            throw ContentError(label->where() + QStringLiteral(": the row has no pipe Image3(%1) to draw it with").arg(row + 1));
+    for (const auto& [row, pipe] : pipes)
+        if (!rows.count(row))
+            throw ContentError(pipe->where() + QStringLiteral(": the pipe leads to no row Label3(%1)").arg(row));
+    return static_cast<int>(rows.size());
 }
 
 CourseData parseCourse(const QString& fileName, const QByteArray& json, std::optional<int> menuRows)

@@ -40,7 +40,9 @@ struct CourseData {
     std::vector<CoursePage> pages; // pages[p].number == p; pages[0] is the menu
 };
 
-// The rows of page titles a menu window lists: its elements of Label3.
+// The rows of page titles a menu window lists: its elements of Label3, row r drawn with the pipe
+// Image3(r + 1) (Image3(0) points at the chapter). A row without its pipe, or a pipe without
+// its row, is refused with the file and the control.
 int menuRowsOf(const QString& menuWindow);
 
 // Reads a course file's text; throws ql::ContentError naming the file, the line and the field
