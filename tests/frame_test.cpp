@@ -41,8 +41,23 @@ protected:
         PageWindow::Form_Load();
         StepCounter = 41;
         ItemCount = 9;
+        afterSetUp();
         label(QStringLiteral("Label99"));
     }
+    virtual void afterSetUp() {}
+};
+
+// A page that fails to load once its set-up is done and it has put `menu` in the menu's place:
+// the menu's list then cannot be drawn again as the failed switch puts things back.
+class PageThatBreaksTheMenu : public PageThatFailsToLoad {
+public:
+    PageThatBreaksTheMenu(int page, std::unique_ptr<ql::Form> menu) : PageThatFailsToLoad(page), menu_(std::move(menu)) {}
+
+protected:
+    void afterSetUp() override { setPageForm(0, std::move(menu_)); }
+
+private:
+    std::unique_ptr<ql::Form> menu_;
 };
 
 } // namespace
@@ -206,6 +221,34 @@ TEST_F(CourseTest, APageThatFailsToLoadLeavesThePupilWhereTheyWere)
         EXPECT_TRUE(reported[0].contains(QStringLiteral("page %1 ").arg(c.failing))) << reported[0].toStdString();
         EXPECT_TRUE(reported[0].contains(QStringLiteral("TestBench.json"))) << reported[0].toStdString();
     }
+}
+
+// Putting things back after a failed switch never fails in turn: a menu list that cannot be
+// drawn again leaves the pupil where they were all the same, and the fault is reported once,
+// with the page, its file and the list.
+TEST_F(CourseTest, AFailedSwitchIsReportedOnceWhenTheMenuListCannotBeRedrawn)
+{
+    ql::Form& page1 = openFromMenu(0, 0);
+    auto oneRow = std::make_unique<Intro0>(QStringLiteral("TestMenuOfOneRow"));
+    oneRow->Load();
+    setPageForm(2, std::make_unique<PageThatBreaksTheMenu>(2, std::move(oneRow)));
+    const int16_t chapter = CurrentChapter;
+    const std::optional<int> steps = StepCounter, items = ItemCount;
+
+    QStringList reported;
+    ql::setFaultHook([&](const QString& m) { reported << m; });
+    Pupil(page1).click(page1.label(QStringLiteral("Label3"), 3)); // Next
+    settle();
+    ql::setFaultHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+
+    EXPECT_EQ(CurrentPage, 1);
+    EXPECT_EQ(CurrentChapter, chapter);
+    EXPECT_EQ(StepCounter, steps);
+    EXPECT_EQ(ItemCount, items);
+    EXPECT_EQ(windowInFront(), &page1);
+    ASSERT_EQ(reported.size(), 1) << reported.join(QLatin1Char('\n')).toStdString();
+    for (const char* said : {"page 2 (TestBench.json) could not be shown", "Label99", "Label3(1)"})
+        EXPECT_TRUE(reported[0].contains(QLatin1String(said))) << said << " in: " << reported[0].toStdString();
 }
 
 TEST_F(CourseTest, NextOnTheLastPageUncoversTheMenu)

@@ -13,7 +13,7 @@
 namespace quillon {
 
 
-Intro0::Intro0() : Form(QStringLiteral("intro0"))
+Intro0::Intro0(QString contentName) : Form(QStringLiteral("intro0"), std::move(contentName))
 {
     onPlain(QStringLiteral("Form_MouseMove"), [this] {
         showArrowPointer(*this);

@@ -9,7 +9,8 @@ namespace quillon {
 
 class Intro0 : public ql::Form {
 public:
-    Intro0();
+    // contentName: a menu built from other content than its own (tests).
+    explicit Intro0(QString contentName = {});
 
     void Label3_Click(int16_t index);
     // The menu closes only through Exit: closing it from its title bar (or a taskbar) is Exit,

@@ -104,16 +104,25 @@ struct SharedState {
     std::optional<int> steps = StepCounter;
     std::optional<int> items = ItemCount;
 
-    void restore() const
+    // Never throws, as it runs while a fault is being handled: a list that cannot be drawn
+    // again is said in the words returned, for the one report of the fault.
+    QString restore() const
     {
         CurrentPage = page;
         CurrentChapter = chapter;
         StepCounter = steps;
         ItemCount = items;
         // The list as it was: the set-up of the page that failed may have moved it.
-        ql::Form* menu = createdPageForm(0);
-        if (menu && menu->hasControl(QStringLiteral("Image4"), chapter))
-            drawChapterInMenu(chapter);
+        try {
+            ql::Form* menu = createdPageForm(0);
+            if (menu && menu->hasControl(QStringLiteral("Image4"), chapter))
+                drawChapterInMenu(chapter);
+        } catch (const std::exception& e) {
+            return QStringLiteral("; the menu's list was not drawn again: %1").arg(QString::fromUtf8(e.what()));
+        } catch (...) {
+            return QStringLiteral("; the menu's list was not drawn again");
+        }
+        return {};
     }
 };
 
@@ -134,8 +143,10 @@ bool SwitchToPage(int16_t page)
         ShowCurrentPage();
         return true;
     } catch (const std::exception& e) {
-        before.restore();
-        ql::reportFault(QStringLiteral("page %1 (%2) could not be shown: %3").arg(page).arg(pageFile(page), QString::fromUtf8(e.what())));
+        const QString listNotRestored = before.restore();
+        ql::reportFault(QStringLiteral("page %1 (%2) could not be shown: %3%4")
+                            .arg(page)
+                            .arg(pageFile(page), QString::fromUtf8(e.what()), listNotRestored));
         return false;
     }
 }
