@@ -12,6 +12,8 @@
 # warning Qt writes fails the walk. A failure names the step the walk was on.
 #
 # usage: walk.sh PATH/TO/quillon PATH/TO/quillon-wm-close
+# With WALK_SHOTS set to a folder, the steps of the closes (and a failure) are kept there as
+# screenshots.
 set -uo pipefail
 
 program=${1:?usage: walk.sh PATH/TO/quillon PATH/TO/quillon-wm-close}
@@ -39,9 +41,13 @@ finish() {
 }
 trap finish EXIT
 
+# A picture of the whole screen, named for the step, when WALK_SHOTS names a folder.
+shot() { [ -z "${WALK_SHOTS:-}" ] || /usr/bin/import -window root "$WALK_SHOTS/$1.png"; }
+
 where="start"
 fail() {
   echo "walk: FAILED at $where: $*"
+  shot failed
   echo "walk: windows shown:"
   windows | sed 's/^/  /'
   if [ -s "$work/course.log" ]; then
@@ -100,9 +106,6 @@ title_gone() { ! title_shown; }
 backdrop_shown() { windows | awk '$2 == "1280x1024" {found = 1} END {exit !found}'; }
 backdrop_gone() { ! backdrop_shown; }
 backdrop_id() { windows | awk '$2 == "1280x1024" {print $1; exit}'; }
-
-# A picture of the whole screen, named for the step, when WALK_SHOTS names a folder.
-shot() { [ -z "${WALK_SHOTS:-}" ] || /usr/bin/import -window root "$WALK_SHOTS/$1.png"; }
 
 # Real pointer input, at pixel positions within a window placed at (left, top).
 left=0 top=0
@@ -332,7 +335,7 @@ menu_from_title
 
 # Closed from the window manager (a taskbar reaches it), the backdrop clears "Hide Desktop":
 # the next click on the box brings the backdrop back, and Exit and Cancel leave the desktop
-# in view.
+# in view; closed under a page, it leaves the page in front.
 where="closing the backdrop from the window manager"
 backdrop_shown || fail "the backdrop went away"
 shot backdrop-close-1-desktop-hidden
@@ -347,15 +350,24 @@ click_at $(twips_centre 120 240 1935 375)
 wait_until backdrop_shown || fail "the backdrop did not come up: the box had stayed ticked"
 no_qt_warning
 shot backdrop-close-3-box-ticks-again
-where="closing the backdrop from the window manager again"
+# Closed under a page, the backdrop leaves the page in front: its Menu button takes the click.
+where="the menu, row 3 of \"The Elements\""
+left=$menu_left top=$menu_top
+click_at $(twips_centre 8160 $((1320 + 720 * 3)) 5175 495)
+check_page 4 "$menu_id"
+where="closing the backdrop from the window manager under page 4"
 close_window "$(backdrop_id)"
 wait_until backdrop_gone || fail "the backdrop stayed"
+shot backdrop-close-4-page-stays-in-front
+click_at $(twips_centre 14520 10440 645 495) # Menu
+wait_until no_page || fail "page 4 did not take its Menu click: it is no longer in front"
+menu_shown || fail "the menu is gone: it was in front of page 4 and took the click (its Exit)"
 exit_menu
 backdrop_shown && fail "the backdrop came back with the title window"
 where="Cancel on the title window after the backdrop's close"
 menu_from_title
 backdrop_shown && fail "the backdrop came back with the menu: HideDesktop stayed 1"
-shot backdrop-close-4-cancel-keeps-the-desktop
+shot backdrop-close-5-cancel-keeps-the-desktop
 
 exit_menu
 where="Exit on the title window"
