@@ -47,7 +47,8 @@ int menuRowsOf(const QString& menuWindow);
 
 // Reads a course file's text; throws ql::ContentError naming the file, the line and the field
 // at fault. Page numbers must run 0, 1, 2, ... in order; window classes are unique; no chapter
-// has more pages than the menu has rows (`menuRows`; by default those of the file's menu window).
+// has more pages than the menu has rows, those of the file's menu window. `menuRows` exists for
+// tests only: it stands for the menu's rows, so a course file can be tried against a shorter menu.
 CourseData parseCourse(const QString& fileName, const QByteArray& json, std::optional<int> menuRows = std::nullopt);
 // The course of the program (":/content/course.json"), read once.
 const CourseData& courseData();

@@ -9,7 +9,7 @@ namespace quillon {
 
 class Intro0 : public ql::Form {
 public:
-    // contentName: a menu built from other content than its own (tests).
+    // `contentName` exists for tests only: a menu built from other content than its own.
     explicit Intro0(QString contentName = {});
 
     void Label3_Click(int16_t index);

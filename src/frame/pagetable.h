@@ -40,7 +40,7 @@ std::unique_ptr<ql::Form> makePageWindow(const PageEntry& page);
 ql::Form& PageForm(int page);
 // The object if it has been created, else nullptr.
 ql::Form* createdPageForm(int page);
-// Puts `window` in the table as page `page`'s object (for tests).
+// For tests only (the program never calls it): puts `window` in the table as page `page`'s object.
 void setPageForm(int page, std::unique_ptr<ql::Form> window);
 
 // A window with no row of its own in the table (the beryllium twin of page 65): its single

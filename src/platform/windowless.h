@@ -42,11 +42,12 @@ public:
     void setFontBold(bool bold);
 
     void paint(QPainter& p) const override;
+    // The part of the container paint() draws in: the box, widened by the hair a line may overflow it.
+    QRect drawnArea() const;
+    // These two exist for the course-wide text check (tests/text_layout_test.cpp) only.
     // The caption alone (no background, no border), drawn whole even where paint() cuts it
     // at the box: comparing the two shows text that the pupil would see cut off.
     void paintWholeCaption(QPainter& p) const;
-    // The part of the container paint() draws in: the box, widened by the hair a line may overflow it.
-    QRect drawnArea() const;
     // The rectangle of each line of the caption as laid out in the box, in the container's pixels.
     QList<QRectF> captionLines() const;
     // The box, widened by the few pixels a line may overflow it: everything paint() may touch.
