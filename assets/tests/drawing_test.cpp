@@ -202,10 +202,11 @@ TEST(Elements, LookTheSameThroughoutAPicture)
             bool covered = false;
             for (int j = i + 1; j < drawn.balls.size() && !covered; ++j)
                 covered = QLineF(drawn.balls[j].centre, ball.centre).length() < drawn.balls[j].radius + 1;
-            if (!covered)
+            if (!covered) {
                 EXPECT_LT(distance(drawn.image.pixelColor(at), middleOfBall(ball)), 40)
                     << qPrintable(asset.path) << ": the atom at " << at.x() << ", " << at.y()
                     << " looks unlike the others of its element";
+            }
         }
     }
 }
